@@ -1,0 +1,51 @@
+#pragma once
+// A top-level window that behaves as the windows of QUILLMAR's toolkit did: created once and hidden,
+// shown and hidden again, closed through one close event that a control may hook.
+
+#include <QWidget>
+#include <functional>
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The form's close event: sender and the close action, which the handler may change.
+using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
+
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // One handler, as the toolkit had it; a banner placed on the form saves it and puts its own in.
+    TCloseEvent OnClose;
+
+    // Visible, in front and active; centred on the screen the first time it is shown.
+    void Show();
+    void Hide();
+    // Runs OnClose with caHide (caFree for the main form); then hides the form, or for the main
+    // form ends the program. caNone keeps the form as it is.
+    void Close();
+
+    // The window sizes are given as outer sizes of a Win95 frame (4-pixel borders, 19-pixel caption)
+    // or, for dialog frames, as client sizes; both end as a fixed client size here.
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 27;
+    void SetOuterSize(int width, int height) { SetClientSize(width - FrameWidth, height - FrameHeight); }
+    void SetClientSize(int width, int height);
+
+    // The form whose Close ends the program (the first one the application creates).
+    static TForm* MainForm();
+    static void SetMainForm(TForm* form);
+
+signals:
+    // After Show has made the form visible.
+    void Shown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CentreOnScreen();
+    bool centred_ = false;
+    bool closing_ = false;
+};
