@@ -1,0 +1,18 @@
+// The AMO minimum arrow weight: class from bow type and weight, and the scan of QUILLMAR.DA3.
+#pragma once
+
+#include "selection/chartfile.h"
+
+#include <functional>
+#include <string>
+
+inline constexpr const char* AmoChartFileName = "QUILLMAR.DA3";
+inline constexpr const char* AmoLinePrefix = "AMO Minimum Arrow Weight (Include all components) : ";
+
+// Throws std::out_of_range for a bow type outside 0-3.
+int AmoClass(int bowType, int bowWeight);
+std::string AmoKey(int arrowLengthIndex, int amoClass);
+// The two cuts: prefix and weight at 59 characters, then with " grs" at 63.
+std::string AmoLine(const std::string& minWeight);
+// File "QUILLMAR.DA3"; may throw InOutError.
+ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver);

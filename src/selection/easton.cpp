@@ -1,0 +1,82 @@
+#include "selection/easton.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int LastColumn = 10;
+
+// Column thresholds by bow type; the walk stops at the first threshold above the weight.
+constexpr std::array<std::array<int, 13>, 4> ColumnThresholds{{
+    {26, 31, 36, 41, 46, 51, 56, 61, 67, 73, 79, 85, 91},
+    {41, 46, 51, 56, 61, 66, 72, 78, 84, 90, 96, 102, 108},
+    {36, 41, 46, 51, 56, 61, 66, 72, 78, 84, 90, 96, 102},
+    {31, 36, 41, 46, 51, 56, 61, 66, 72, 78, 84, 90, 96},
+}};
+
+// Overdraw factors in exact hundredths, so 60 x 1.05 is 63 and never 62.99...
+constexpr std::array<int, 5> OverdrawHundredths{102, 105, 109, 113, 117};
+
+// Pounds taken off per broadhead class: lighter heads want a stiffer column.
+constexpr std::array<int, 4> BroadheadCorrection{9, 6, 3, 0};
+
+template <typename Table> auto At(const Table& table, int index, const char* what) {
+    if (index < 0 || index >= static_cast<int>(table.size()))
+        throw std::out_of_range(std::string(what) + " " + std::to_string(index) + " is out of range");
+    return table[static_cast<std::size_t>(index)];
+}
+
+bool IsCompound(int bowType) {
+    return bowType != 0;
+}
+
+} // namespace
+
+int EffectiveWeight(const EastonSelection& selection) {
+    std::int64_t weight = std::int64_t{selection.BowWeight} -
+                          At(BroadheadCorrection, selection.BroadheadClass, "broadhead class");
+    At(ColumnThresholds, selection.BowType, "bow type");
+    if (IsCompound(selection.BowType)) {
+        if (selection.OverdrawItem == 1)
+            weight = weight * At(OverdrawHundredths, selection.OverdrawAmount, "overdraw amount") / 100;
+        if (selection.ShortBowItem == 1)
+            weight += 5;
+    }
+    return static_cast<int>(
+        std::clamp<std::int64_t>(weight, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int ChartColumn(const EastonSelection& selection, int effectiveWeight) {
+    const auto& thresholds = At(ColumnThresholds, selection.BowType, "bow type");
+    const auto passed =
+        std::upper_bound(thresholds.begin(), thresholds.end(), effectiveWeight) - thresholds.begin();
+    // At or above the last threshold is the heaviest band, whatever the release; below the
+    // first one the lightest.
+    int column = std::clamp(static_cast<int>(passed) - 1, 0, LastColumn);
+    if (!IsCompound(selection.BowType) && selection.ReleaseItem == 1 && column >= 2)
+        --column;
+    if (selection.FastFlightItem == 1 && column >= 2)
+        --column;
+    return column;
+}
+
+std::string ChartKey(int arrowLengthIndex, int column) {
+    return std::to_string(arrowLengthIndex + 23) + std::to_string(column);
+}
+
+ChartRecord DecodeChartRecord(const unsigned char* record) {
+    const auto fields = DecodeRecord(record, EastonLayout);
+    ChartRecord chart;
+    chart.Key = fields[0];
+    for (std::size_t row = 0; row < chart.Rows.size(); ++row)
+        chart.Rows[row] = {fields[1 + 3 * row], fields[2 + 3 * row], fields[3 + 3 * row]};
+    return chart;
+}
+
+ScanAnswer ScanChart(const std::string& key, const std::function<void(const ChartRecord&)>& receiver) {
+    return ScanRecords(EastonChartFileName, EastonRecordSize, key,
+                       [&](const unsigned char* record) { receiver(DecodeChartRecord(record)); });
+}

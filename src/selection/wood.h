@@ -1,0 +1,56 @@
+// The wood calculator: bow weight, arrow length and bow type give a key into QUILLMAR.DA1.
+#pragma once
+
+#include "selection/chartfile.h"
+#include "selection/dialogs.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct WoodSelection {
+    std::int32_t BowWeight = 64;
+    std::int32_t ArrowLengthIndex = 5;
+    std::int32_t BowTypeIndex = 2;
+};
+
+inline constexpr std::array<const char*, 8> WoodArrowLengthTexts{"23", "24", "25", "26",
+                                                                 "27", "28", "29", "30"};
+inline constexpr std::array<const char*, 3> WoodBowTypeTexts{"Longbow without Sight Window",
+                                                             "Longbow with Sight Window", "Recurve"};
+
+inline constexpr const char* WoodChartFileName = "QUILLMAR.DA1";
+inline constexpr const char* WoodFileMissingText = "File FLBOIS.DAT not Found!";
+
+struct WoodRecord {
+    std::string Key, Spine, Shaft;
+};
+
+enum class WoodAnswerKind { Found, NotAvailable, FileMissing };
+
+struct WoodAnswer {
+    WoodAnswerKind Kind;
+    std::string Text; // empty for Found
+};
+
+// Throws std::out_of_range for a bow type index outside 0-2.
+int WoodGroup(int bowWeight, int bowTypeIndex);
+// Throws std::out_of_range for indexes outside their lists.
+std::string WoodKey(const WoodSelection& selection);
+std::string WoodNotAvailableText(const WoodSelection& selection);
+
+// Owns the wood chart file, kept open between lookups and re-opened by each, and the record buffer.
+class WoodChart {
+public:
+    void SetFileName(std::string bareName) { fileName_ = std::move(bareName); }
+    const std::string& FileName() const { return fileName_; }
+    // Shows NotAvailable and FileMissing before returning; may throw InOutError.
+    WoodAnswer FindWoodShaft(const WoodSelection& selection, MessageDialogs& dialogs);
+    const WoodRecord& CurrentWoodRecord() const { return current_; }
+    bool IsOpen() const { return file_.IsOpen(); }
+
+private:
+    std::string fileName_ = WoodChartFileName;
+    RecordFile file_;
+    WoodRecord current_;
+};
