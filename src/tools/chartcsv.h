@@ -1,0 +1,43 @@
+// The chart tool's work: chart files to and from CSV text, and their check.
+#pragma once
+
+#include "selection/chartfile.h"
+
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ChartKind { Wood, Easton, Amo };
+
+// Bad input, with the CSV line or record number and field in its text.
+class ChartToolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<ChartKind> ParseChartKind(std::string_view name);
+const RecordLayout& LayoutOf(ChartKind kind);
+// The CSV header's field names, in record order.
+std::vector<std::string> FieldNames(ChartKind kind);
+// Every key the calculators can form for this chart.
+std::vector<std::string> ExpectedKeys(ChartKind kind);
+
+using CsvRecord = std::vector<std::string>;
+
+// CSV (UTF-8, header line first, RFC 4180 quoting) to records of 8-bit (Latin-1) texts.
+std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind);
+// Records to CSV in the canonical form: "\n" line ends, quotes only where needed.
+std::string WriteChartCsv(const std::vector<CsvRecord>& records, ChartKind kind);
+
+// Byte-exact chart: length bytes, unused bytes zero, no header.
+std::string BuildChart(const std::vector<CsvRecord>& records, ChartKind kind);
+// Throws ChartToolError for a partial record or a damaged length byte.
+std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind);
+// Every problem found, one line each; empty for a sound chart.
+std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind);
+
+// The command line: build, dump, check. Returns the exit status.
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

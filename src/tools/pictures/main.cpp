@@ -1,0 +1,36 @@
+// quillmar-pictures OUTDIR NAME.png...: draws the named pictures into OUTDIR.
+// Runs at build time, with QT_QPA_PLATFORM=offscreen (it needs fonts, not a display).
+
+#include "drawing.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: quillmar-pictures OUTDIR NAME.png...\nknown names: %s\n",
+                     qPrintable(pictures::Names().join(QLatin1Char(' '))));
+        return 2;
+    }
+    const QDir out(args[1]);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "quillmar-pictures: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    for (int i = 2; i < args.size(); ++i) {
+        const QImage image = pictures::Draw(args[i]);
+        if (image.isNull()) {
+            std::fprintf(stderr, "quillmar-pictures: no picture called %s\n", qPrintable(args[i]));
+            return 1;
+        }
+        const QString path = out.filePath(args[i]);
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "quillmar-pictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+// quillmar-charts: builds, dumps and checks the chart files QUILLMAR.DA1-3.
+#include "tools/chartcsv.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return RunChartTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
