@@ -1,0 +1,173 @@
+#include "platform/application.h"
+
+#include "platform/fonts.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <exception>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Application = this;
+    InstallFontSubstitutions();
+    setFont(WindowFont());
+    // The program ends when the main form closes, not when the last window on screen goes: the help
+    // viewer may be the only one left while the main form is hidden.
+    setQuitOnLastWindowClosed(false);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+}
+
+TApplication::~TApplication() {
+    RealHelpViewer().Release();
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+        delete *form;
+    forms_.clear();
+    TForm::SetMainForm(nullptr);
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Register(TForm* form) {
+    if (forms_.empty())
+        TForm::SetMainForm(form);
+    forms_.push_back(form);
+    if (!windowIcon().isNull())
+        form->setWindowIcon(windowIcon());
+}
+
+TForm* TApplication::FindForm(const QString& name) const {
+    for (TForm* form : forms_)
+        if (form->objectName() == name)
+            return form;
+    return nullptr;
+}
+
+void TApplication::ShowMainForm() {
+    if (TForm* main = MainForm())
+        main->Show();
+}
+
+int TApplication::Run() {
+    ShowMainForm();
+    return exec();
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int flags) {
+    return Messages().MessageBox(text, caption, flags);
+}
+
+bool TApplication::HelpCommand(int command, int data) {
+    return Help().ShowHelp(HelpFile, command, data);
+}
+
+void TApplication::ShowException(const QString& errorText) {
+    Messages().ShowException(errorText + QLatin1Char('.'), Title);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (swallowKey_ && key == swallowKey_) {
+                // The accelerator already pressed its button.
+                swallowKey_ = 0;
+                return true;
+            }
+            if (key == Qt::Key_F1 && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
+                HandleF1(receiver))
+                return true;
+            break;
+        }
+        case QEvent::ShortcutOverride:
+            if (HandleAccelerator(receiver, event))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+bool TApplication::HandleF1(QObject* receiver) {
+    QWidget* widget = focusWidget();
+    if (!widget)
+        widget = qobject_cast<QWidget*>(receiver);
+    for (; widget; widget = widget->parentWidget()) {
+        if (const int context = HelpContextOf(widget)) {
+            HelpContext(context);
+            return true;
+        }
+        if (widget->isWindow())
+            break;
+    }
+    return false;
+}
+
+namespace {
+
+// The accelerator letter of a caption: the character after a single '&'.
+QChar AcceleratorOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+// Alt+letter presses the first button in the window's tab order whose caption marks that letter, before
+// the menu bar sees it, as the old toolkit did; Qt would otherwise call two equal letters ambiguous and
+// press neither.
+bool TApplication::HandleAccelerator(QObject* receiver, QEvent* event) {
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->modifiers() != Qt::AltModifier)
+        return false;
+    const QString text = QKeySequence(keyEvent->key()).toString();
+    if (text.size() != 1 || !text[0].isLetterOrNumber())
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    QWidget* window = widget->window();
+    const QChar letter = text[0].toUpper();
+    // The focus chain runs in tab order through every focusable widget of the window.
+    QWidget* start = window;
+    QWidget* current = start;
+    do {
+        auto* button = qobject_cast<QAbstractButton*>(current);
+        if (button && button->isVisible() && button->isEnabled() && button->window() == window &&
+            AcceleratorOf(button->text()) == letter) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            event->accept();
+            swallowKey_ = keyEvent->key();
+            return true;
+        }
+        current = current->nextInFocusChain();
+    } while (current && current != start);
+    return false;
+}
+
+int HelpContextOf(const QObject* object) {
+    if (!object)
+        return 0;
+    const QVariant value = object->property("HelpContext");
+    return value.isValid() ? value.toInt() : 0;
+}
+
+void SetHelpContext(QObject* object, int context) {
+    object->setProperty("HelpContext", context);
+}
