@@ -99,10 +99,10 @@ def wood_cell(length, group):
     row = BODNIK[WOOD_ROW_OF_GROUP[row_group]]
     read_length = max(length, WOOD_FIRST_PUBLISHED_LENGTH)
     diameter, low, high = row[read_length]
+    if group == row_group and length == read_length:
+        return wood_spine_text(low, high), diameter, "published"
     shift = (group - row_group) * WOOD_SPINE_PER_GROUP
     shift -= (read_length - length) * WOOD_SPINE_PER_INCH
-    if shift == 0:
-        return wood_spine_text(low, high), diameter, "published"
     low += shift
     high += shift
     return wood_spine_text(low, high), wood_diameter_for(low), "computed"
