@@ -1,0 +1,38 @@
+#include "platform/cursors.h"
+
+#include <QPixmap>
+#include <QVariant>
+#include <QWidget>
+
+QCursor TScreen::Cursor(int index) const {
+    const auto found = cursors_.find(index);
+    return found != cursors_.end() ? found->second : QCursor(Qt::ArrowCursor);
+}
+
+void TScreen::SetCursor(int index, const QCursor& cursor) {
+    cursors_[index] = cursor;
+}
+
+TScreen& Screen() {
+    static TScreen screen;
+    return screen;
+}
+
+QCursor LoadCursorResource(const QString& name) {
+    if (name.compare("HandPtr", Qt::CaseInsensitive) == 0) {
+        const QPixmap picture(":/pictures/handptr.png");
+        if (!picture.isNull())
+            return QCursor(picture, 2, 1);
+    }
+    return QCursor(Qt::PointingHandCursor);
+}
+
+void SetControlCursor(QWidget* control, int index) {
+    control->setCursor(Screen().Cursor(index));
+    control->setProperty("Cursor", index);
+}
+
+int ControlCursor(const QWidget* control) {
+    const QVariant index = control->property("Cursor");
+    return index.isValid() ? index.toInt() : crDefault;
+}

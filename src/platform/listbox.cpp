@@ -1,0 +1,120 @@
+#include "platform/listbox.h"
+
+#include "platform/fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Rows of the list's item height, text 2 pixels in, the chosen row in the highlight colours.
+class ItemDelegate : public QStyledItemDelegate {
+public:
+    explicit ItemDelegate(TListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->ItemHeight());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = list_->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.color(group, QPalette::Highlight));
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
+            QPen pen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            pen.setStyle(Qt::DotLine);
+            painter->setPen(pen);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    TListBox* list_;
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setFont(WindowFont());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new ItemDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(2);
+}
+
+TListBox::TListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const QStringList& items)
+    : TListBox(parent) {
+    setObjectName(name);
+    setGeometry(left, top, width, height);
+    SetItems(items);
+}
+
+void TListBox::SetItems(const QStringList& items) {
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(items);
+}
+
+QStringList TListBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << item(i)->text();
+    return items;
+}
+
+void TListBox::SetItemIndex(int index) {
+    const QSignalBlocker blocker(this);
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index);
+    scrollToItem(item(index));
+}
+
+void TListBox::SetItemHeight(int height) {
+    itemHeight_ = height;
+    doItemsLayout();
+}
+
+void TListBox::SetSorted(bool sorted) {
+    setSortingEnabled(sorted);
+    if (sorted)
+        sortItems();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    QListWidget::mousePressEvent(event);
+    // A click on an item is a click even when it was already chosen.
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr)
+        emit Click();
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = currentRow();
+    QListWidget::mouseMoveEvent(event);
+    if (currentRow() != before)
+        emit Click();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before)
+        emit Click();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A single-selection list box with fixed item heights, each item drawn as its text 2 pixels from the
+// row's left edge. Click is sent when the user changes or clicks the selection (mouse or keyboard),
+// never when the program sets ItemIndex.
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+class TListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+    // Placed at (left, top) with its size, named, with its items.
+    TListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QStringList& items);
+
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+    // -1 when no item is chosen.
+    int ItemIndex() const { return currentRow(); }
+    void SetItemIndex(int index);
+    void SetItemHeight(int height);
+    int ItemHeight() const { return itemHeight_; }
+    void SetSorted(bool sorted);
+    void SetHint(const QString& hint) { setToolTip(hint); }
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int itemHeight_ = 13;
+};
