@@ -1,0 +1,182 @@
+#include "platform/customlabel.h"
+
+#include "platform/drawtext.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Window)) {
+    setMouseTracking(true);
+    resize(65, 17);
+}
+
+void TCustomLabel::SetCaption(const QString& caption) {
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetAlignment(TAlignment alignment) {
+    if (alignment_ == alignment)
+        return;
+    alignment_ = alignment;
+    update();
+}
+
+void TCustomLabel::SetAutoSize(bool on) {
+    if (autoSize_ == on)
+        return;
+    autoSize_ = on;
+    AdjustBounds();
+}
+
+void TCustomLabel::SetWordWrap(bool on) {
+    if (wordWrap_ == on)
+        return;
+    wordWrap_ = on;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetShowAccelChar(bool on) {
+    if (showAccelChar_ == on)
+        return;
+    showAccelChar_ = on;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetTransparent(bool on) {
+    if (transparent_ == on)
+        return;
+    transparent_ = on;
+    update();
+}
+
+void TCustomLabel::SetColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    update();
+}
+
+QColor TCustomLabel::FontColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void TCustomLabel::SetFontColor(const QColor& color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+    update();
+}
+
+unsigned TCustomLabel::TextFlags() const {
+    unsigned flags = DT_EXPANDTABS;
+    if (wordWrap_)
+        flags |= DT_WORDBREAK;
+    if (!showAccelChar_)
+        flags |= DT_NOPREFIX;
+    if (alignment_ == taRightJustify)
+        flags |= DT_RIGHT;
+    else if (alignment_ == taCenter)
+        flags |= DT_CENTER;
+    return flags;
+}
+
+void TCustomLabel::AdjustBounds() {
+    if (!autoSize_ || ComponentState.Contains(csLoading))
+        return;
+    // An empty caption still takes one line.
+    QString text = caption_;
+    if (text.isEmpty() || (showAccelChar_ && text == QStringLiteral("&")))
+        text += u' ';
+    const QRect needed = MeasureText(fontMetrics(), text, width(), TextFlags());
+    const int newWidth = wordWrap_ ? width() : needed.width();
+    // A right-aligned label keeps its right edge.
+    const int left = alignment_ == taRightJustify && !wordWrap_ ? x() + width() - newWidth : x();
+    setGeometry(left, y(), newWidth, needed.height());
+}
+
+void TCustomLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+    QWidget::changeEvent(event);
+}
+
+void TCustomLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    Paint(painter);
+}
+
+void TCustomLabel::Paint(QPainter& canvas) {
+    if (!transparent_)
+        canvas.fillRect(rect(), color_);
+    canvas.setFont(font());
+    canvas.setPen(isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
+    QRect r = rect();
+    DrawText(canvas, caption_, r, TextFlags());
+}
+
+void TCustomLabel::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCustomLabel::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TCustomLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TCustomLabel::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TCustomLabel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TCustomLabel::mousePressEvent(QMouseEvent* event) {
+    TMouseButton button;
+    if (!MouseButtonOf(event->button(), button))
+        return;
+    if (button == mbLeft)
+        clicked_ = true;
+    const QPoint at = event->position().toPoint();
+    MouseDown(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+}
+
+void TCustomLabel::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+}
+
+void TCustomLabel::mouseReleaseEvent(QMouseEvent* event) {
+    TMouseButton button;
+    if (!MouseButtonOf(event->button(), button))
+        return;
+    const QPoint at = event->position().toPoint();
+    const bool click = button == mbLeft && clicked_ && rect().contains(at);
+    if (button == mbLeft)
+        clicked_ = false;
+    MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+    if (click)
+        Click();
+}
+
+void TCustomLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        DblClick();
+    mousePressEvent(event);
+}

@@ -1,0 +1,64 @@
+#include "platform/sound.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+SoundService* installed = nullptr;
+
+QtSoundService& RealService() {
+    static QtSoundService service;
+    return service;
+}
+} // namespace
+
+SoundService& CurrentSoundService() {
+    return installed ? *installed : RealService();
+}
+
+void SetSoundService(SoundService* service) {
+    installed = service;
+}
+
+bool sndPlaySound(const std::string& name, unsigned flags) {
+    return CurrentSoundService().Play(name, flags);
+}
+
+struct QtSoundService::Impl {
+    QSoundEffect effect;
+};
+
+QtSoundService::QtSoundService() : impl_(std::make_unique<Impl>()) {}
+
+QtSoundService::~QtSoundService() = default;
+
+bool QtSoundService::Play(const std::string& name, unsigned flags) {
+    QSoundEffect& effect = impl_->effect;
+    // A new sound ends the one before, as does an empty name.
+    effect.stop();
+    if (name.empty())
+        return true;
+    const QFileInfo file(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+    // There is no system sound to fall back on: a file that cannot be read plays nothing,
+    // with or without SND_NODEFAULT.
+    if (!file.isFile() || !file.isReadable()) {
+        effect.setSource(QUrl());
+        return false;
+    }
+    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (effect.source() != source)
+        effect.setSource(source);
+    effect.setLoopCount((flags & SND_LOOP) ? QSoundEffect::Infinite : 1);
+    // A sound still loading starts as soon as it is ready.
+    effect.play();
+    return effect.status() != QSoundEffect::Error;
+}
+
+bool QtSoundService::Playing() const {
+    return impl_->effect.isPlaying();
+}
+
+std::string QtSoundService::Source() const {
+    return impl_->effect.source().toLocalFile().toStdString();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The program's one sound channel, shaped as the old system's: a file name and play flags.
+// An empty name stops whatever is playing. Tests put a recorder in front of it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum TSoundFlags : unsigned {
+    SND_SYNC = 0x0000,
+    SND_ASYNC = 0x0001,
+    SND_NODEFAULT = 0x0002,
+    SND_LOOP = 0x0008,
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays `name` with `flags`, or stops the sound when `name` is empty. True when the request
+    // was taken (a file that cannot be played is not).
+    virtual bool Play(const std::string& name, unsigned flags) = 0;
+};
+
+// The service in use: the real one on Qt Multimedia unless a test installed another.
+SoundService& CurrentSoundService();
+// Installs `service` (not owned) in place of the real one; nullptr brings the real one back.
+void SetSoundService(SoundService* service);
+
+// The old system's call: routes to the current service.
+bool sndPlaySound(const std::string& name, unsigned flags);
+
+// The real service: one QSoundEffect, so a new sound or a stop ends the one before.
+class QtSoundService : public SoundService {
+public:
+    QtSoundService();
+    ~QtSoundService() override;
+    bool Play(const std::string& name, unsigned flags) override;
+    // For tests of the real channel: whether a sound is playing, and its source file.
+    bool Playing() const;
+    std::string Source() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class RecordingSoundService : public SoundService {
+public:
+    struct Call {
+        std::string name;
+        unsigned flags;
+        bool operator==(const Call&) const = default;
+    };
+    bool Play(const std::string& name, unsigned flags) override {
+        calls.push_back({name, flags});
+        return true;
+    }
+    std::vector<Call> calls;
+};
+
+// Puts a recorder in front of the sound for its lifetime.
+class ScopedSoundRecorder {
+public:
+    ScopedSoundRecorder() { SetSoundService(&recorder); }
+    ~ScopedSoundRecorder() { SetSoundService(nullptr); }
+    ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
+    ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
+    RecordingSoundService recorder;
+};
