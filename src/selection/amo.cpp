@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -25,7 +26,7 @@ int AmoClass(int bowType, int bowWeight) {
 }
 
 std::string AmoKey(int arrowLengthIndex, int amoClass) {
-    return std::to_string(arrowLengthIndex + 23) + std::to_string(amoClass);
+    return std::to_string(std::int64_t{arrowLengthIndex} + 23) + std::to_string(amoClass);
 }
 
 std::string AmoLine(const std::string& minWeight) {

@@ -64,7 +64,7 @@ int ChartColumn(const EastonSelection& selection, int effectiveWeight) {
 }
 
 std::string ChartKey(int arrowLengthIndex, int column) {
-    return std::to_string(arrowLengthIndex + 23) + std::to_string(column);
+    return std::to_string(std::int64_t{arrowLengthIndex} + 23) + std::to_string(column);
 }
 
 ChartRecord DecodeChartRecord(const unsigned char* record) {

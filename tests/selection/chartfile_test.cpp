@@ -1,0 +1,133 @@
+#include "selection/chartfile.h"
+
+#include "chart_fixture.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+using ChartFileTest = ChartDirectoryTest;
+
+int CodeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const InOutError& e) {
+        return e.Code();
+    }
+    return 0;
+}
+
+TEST(InOutErrorTest, CarriesTheRunTimesFrenchTexts) {
+    EXPECT_STREQ(InOutError(2).what(), "Fichier introuvable");
+    EXPECT_STREQ(InOutError(5).what(), "Erreur E/S 5");
+    EXPECT_STREQ(InOutError(100).what(), "Erreur E/S 100");
+    EXPECT_EQ(InOutError(100).Code(), 100);
+}
+
+TEST_F(ChartFileTest, OnlyARegularFileInTheCurrentDirectoryExists) {
+    WriteFile("QUILLMAR.DA1", "");
+    std::filesystem::create_directory("QUILLMAR.DA2");
+    std::filesystem::create_directory("sub");
+    WriteFile("sub/QUILLMAR.DA3", "");
+    EXPECT_TRUE(ChartFileExists("QUILLMAR.DA1")); // even when empty
+    EXPECT_FALSE(ChartFileExists("QUILLMAR.DA2"));
+    EXPECT_FALSE(ChartFileExists("QUILLMAR.DA3"));
+    EXPECT_FALSE(ChartFileExists(""));
+}
+
+TEST_F(ChartFileTest, OpenFailuresCarryTheRunTimesNumbers) {
+    RecordFile file;
+    std::filesystem::create_directory("dir");
+    EXPECT_EQ(CodeOf([&] { file.Open("missing", 20); }), 2);
+    EXPECT_EQ(CodeOf([&] { file.Open("dir", 20); }), 5);
+    EXPECT_EQ(CodeOf([&] { file.Open("missing/deeper", 20); }), 2);
+    WriteFile("plain", "x");
+    EXPECT_EQ(CodeOf([&] { file.Open("plain/deeper", 20); }), 3);
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads any file";
+    WriteFile("locked", std::string(20, '\0'));
+    std::filesystem::permissions("locked", std::filesystem::perms::none);
+    RecordFile file;
+    EXPECT_EQ(CodeOf([&] { file.Open("locked", 20); }), 5);
+}
+
+TEST_F(ChartFileTest, ReadsEveryRecordAcrossBufferRefills) {
+    // 7 bytes a record never lines up with the buffer, so records straddle its refills.
+    constexpr int count = 30000;
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += Field(std::to_string(i), 6);
+    WriteFile("big", bytes);
+    RecordFile file;
+    file.Open("big", 7);
+    EXPECT_EQ(file.Size(), bytes.size());
+    int read = 0;
+    while (!file.Eof()) {
+        ASSERT_EQ(ReadShortString(file.Read(), 6), std::to_string(read));
+        ++read;
+    }
+    EXPECT_EQ(read, count);
+    file.Rewind();
+    EXPECT_EQ(file.Position(), 0u);
+    EXPECT_EQ(ReadShortString(file.Read(), 6), "0");
+}
+
+TEST_F(ChartFileTest, APartialLastRecordFailsOnItsReadAfterTheWholeOnes) {
+    WriteFile("short", Field("a", 6) + Field("b", 6) + "\x01z");
+    RecordFile file;
+    file.Open("short", 7);
+    EXPECT_EQ(ReadShortString(file.Read(), 6), "a");
+    EXPECT_EQ(ReadShortString(file.Read(), 6), "b");
+    ASSERT_FALSE(file.Eof());
+    EXPECT_EQ(CodeOf([&] { file.Read(); }), 100);
+}
+
+TEST_F(ChartFileTest, AWriteLockHolderRefusesTheSharedOpenAndTheOpenRefusesWriters) {
+    WriteFile("chart", std::string(20, '\0'));
+    const int writer = ::open("chart", O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    RecordFile file;
+    EXPECT_EQ(CodeOf([&] { file.Open("chart", 20, RecordFile::Sharing::DenyWrite); }), 32);
+    EXPECT_NO_THROW(file.Open("chart", 20)); // a plain reader ignores the lock
+    ::flock(writer, LOCK_UN);
+
+    file.Open("chart", 20, RecordFile::Sharing::DenyWrite);
+    EXPECT_NE(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(::flock(writer, LOCK_SH | LOCK_NB), 0); // other readers are welcome
+    file.Close();
+    ::flock(writer, LOCK_UN);
+    EXPECT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    ::close(writer);
+}
+
+TEST(ShortStringTest, ADamagedLengthByteIsCutAtTheCapacity) {
+    const std::string record = Field("ABCDE", 5, 200) + Field("next", 7);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    EXPECT_EQ(ReadShortString(bytes, 5), "ABCDE");
+    EXPECT_EQ(ReadShortString(bytes + 6, 7), "next");
+    // Bytes behind the length are ignored, whatever they hold.
+    const std::string junk = Field("28699", 5, 3);
+    EXPECT_EQ(ReadShortString(reinterpret_cast<const unsigned char*>(junk.data()), 5), "286");
+}
+
+TEST(ShortStringTest, EncodingWritesLengthBytesAndZerosAndRefusesTooLongTexts) {
+    unsigned char record[20];
+    std::fill(std::begin(record), std::end(record), 0xAA);
+    EncodeRecord(record, WoodLayout, {"286", "55-60#"});
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 20), WoodBytes("286", "55-60#", ""));
+    EXPECT_EQ(DecodeRecord(record, WoodLayout), (std::vector<std::string>{"286", "55-60#", ""}));
+    EXPECT_THROW(EncodeRecord(record, WoodLayout, {"286", "12345678"}), std::length_error);
+    EXPECT_EQ(WoodLayout.RecordSize(), WoodRecordSize);
+    EXPECT_EQ(EastonLayout.RecordSize(), EastonRecordSize);
+    EXPECT_EQ(AmoLayout.RecordSize(), AmoRecordSize);
+}
+
+} // namespace

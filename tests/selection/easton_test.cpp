@@ -1,0 +1,211 @@
+#include "selection/easton.h"
+
+#include "chart_fixture.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+EastonSelection Compound(int bowType, int weight) {
+    EastonSelection s;
+    s.BowType = bowType;
+    s.BowWeight = weight;
+    s.BroadheadClass = 3; // no broadhead correction
+    return s;
+}
+
+TEST(EffectiveWeightTest, BroadheadOverdrawAndShortBowInOrder) {
+    struct Case {
+        const char* What;
+        EastonSelection Selection;
+        int Weight;
+    };
+    const Case cases[] = {
+        {"defaults", {}, 61},
+        {"broadhead class 0", {0, 64, 5, 0}, 55},
+        {"broadhead class 1", {0, 64, 5, 1}, 58},
+        {"broadhead class 3", {0, 64, 5, 3}, 64},
+        {"recurve ignores overdraw and short bow", {0, 64, 5, 2, 0, 0, 1, 4, 1}, 61},
+        {"round wheel 62, overdraw 2", {1, 62, 5, 3, 0, 1, 1, 1, 0}, 65},
+        {"round wheel 64, class 0, overdraw 1", {1, 64, 5, 0, 0, 1, 1, 0, 0}, 56},
+        {"overdraw amount never clicked is 1.02", {2, 61, 5, 3, 0, 0, 1, 0, 0}, 62},
+        {"heaviest round wheel with everything", {1, 112, 5, 0, 0, 0, 1, 4, 1}, 125},
+        {"short bow alone", {3, 60, 5, 3, 0, 0, 0, 0, 1}, 65},
+        // 60 x 1.17 = 70.2 gives 70, then 75; adding first would give 76.
+        {"short bow after the product", {3, 60, 5, 3, 0, 0, 1, 4, 1}, 75},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EffectiveWeight(c.Selection), c.Weight) << c.What;
+}
+
+// The product as the original arithmetic forms it: floating point, 15 significant digits as
+// text, the digits before the decimal separator read back.
+int ProductThroughText(int weight, double factor) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", weight * factor);
+    return std::atoi(text);
+}
+
+TEST(EffectiveWeightTest, OverdrawProductMatchesTheFifteenDigitTextForEveryWeight) {
+    const double factors[] = {1.02, 1.05, 1.09, 1.13, 1.17};
+    for (int amount = 0; amount < 5; ++amount)
+        for (int weight = 0; weight <= 299; ++weight) {
+            EastonSelection s = Compound(1, weight);
+            s.OverdrawItem = 1;
+            s.OverdrawAmount = amount;
+            ASSERT_EQ(EffectiveWeight(s), ProductThroughText(weight, factors[amount]))
+                << weight << " lb, amount " << amount + 1;
+        }
+}
+
+TEST(EffectiveWeightTest, IndexesOutsideTheirListsAreRefused) {
+    EXPECT_THROW(EffectiveWeight({0, 64, 5, 4}), std::out_of_range);
+    EXPECT_THROW(EffectiveWeight({4, 64, 5, 2}), std::out_of_range);
+    EXPECT_THROW(EffectiveWeight({1, 64, 5, 2, 0, 0, 1, 5, 0}), std::out_of_range);
+}
+
+// The published effective-weight bands: the first pound of columns 0-10 and the last pound of
+// column 10, by bow type.
+struct Bands {
+    int BowType;
+    std::array<int, 11> First;
+    int LastOfColumn10;
+};
+constexpr Bands BandTable[] = {
+    {0, {26, 31, 36, 41, 46, 51, 56, 61, 67, 73, 79}, 90},
+    {1, {41, 46, 51, 56, 61, 66, 72, 78, 84, 90, 96}, 107},
+    {2, {36, 41, 46, 51, 56, 61, 66, 72, 78, 84, 90}, 101},
+    {3, {31, 36, 41, 46, 51, 56, 61, 66, 72, 78, 84}, 95},
+};
+
+TEST(ChartColumnTest, EveryBandEdgeOfEveryBowType) {
+    for (const auto& bands : BandTable)
+        for (int release : {0, 1}) {
+            EastonSelection s = Compound(bands.BowType, 0);
+            // The recurve's release lowers its column; test the bands without it there.
+            s.ReleaseItem = bands.BowType == 0 ? 0 : release;
+            for (int column = 0; column <= 10; ++column) {
+                const int first = bands.First[static_cast<std::size_t>(column)];
+                const int last = column == 10 ? bands.LastOfColumn10
+                                              : bands.First[static_cast<std::size_t>(column) + 1] - 1;
+                EXPECT_EQ(ChartColumn(s, first), column)
+                    << "bow type " << bands.BowType << ", " << first << " lb";
+                EXPECT_EQ(ChartColumn(s, last), column)
+                    << "bow type " << bands.BowType << ", " << last << " lb";
+            }
+        }
+}
+
+TEST(ChartColumnTest, WeightsAtOrAboveTheLastThresholdGetTheHeaviestColumn) {
+    struct Case {
+        int BowType, Weight;
+    };
+    const Case cases[] = {{1, 108}, {1, 125}, {2, 102}, {2, 120}, {3, 96}, {3, 117}, {0, 91}};
+    for (const auto& c : cases)
+        for (int release : {0, 1}) {
+            EastonSelection s = Compound(c.BowType, 0);
+            s.ReleaseItem = c.BowType == 0 ? 0 : release;
+            EXPECT_EQ(ChartColumn(s, c.Weight), 10) << "bow type " << c.BowType << ", " << c.Weight << " lb";
+            s.FastFlightItem = 1;
+            EXPECT_EQ(ChartColumn(s, c.Weight), 9) << "bow type " << c.BowType << ", no FastFlight";
+        }
+}
+
+TEST(ChartColumnTest, CorrectionsLowerOnlyColumnsFromTwoUp) {
+    struct Case {
+        const char* What;
+        int BowType, Weight, Release, NoFastFlight, Column;
+    };
+    const Case cases[] = {
+        {"recurve, none", 0, 61, 0, 0, 7},
+        {"recurve, release", 0, 61, 1, 0, 6},
+        {"recurve, no FastFlight", 0, 61, 0, 1, 6},
+        {"recurve, both", 0, 61, 1, 1, 5},
+        {"recurve column 2, both", 0, 36, 1, 1, 1},
+        {"recurve column 2, release", 0, 40, 1, 0, 1},
+        {"recurve column 1, both", 0, 31, 1, 1, 1},
+        {"recurve column 0, both", 0, 26, 1, 1, 0},
+        {"round wheel, release leaves the column", 1, 65, 1, 0, 4},
+        {"round wheel, no FastFlight", 1, 65, 0, 1, 3},
+        {"soft cam, both", 2, 61, 1, 1, 4},
+        {"hard cam column 1, no FastFlight", 3, 36, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EastonSelection s = Compound(c.BowType, 0);
+        s.ReleaseItem = c.Release;
+        s.FastFlightItem = c.NoFastFlight;
+        EXPECT_EQ(ChartColumn(s, c.Weight), c.Column) << c.What;
+    }
+}
+
+TEST(ChartKeyTest, FromTheSelection) {
+    EXPECT_EQ(ChartKey(5, 7), "287");
+    EXPECT_EQ(ChartKey(10, 10), "3310");
+    EXPECT_EQ(ChartKey(0, 0), "230");
+
+    const EastonSelection defaults;
+    EXPECT_EQ(ChartKey(defaults.ArrowLengthIndex, ChartColumn(defaults, EffectiveWeight(defaults))), "287");
+    const EastonSelection releaseNoFastFlight{0, 64, 5, 2, 1, 1, 0, 0, 0};
+    EXPECT_EQ(ChartKey(5, ChartColumn(releaseNoFastFlight, EffectiveWeight(releaseNoFastFlight))), "285");
+}
+
+class ScanChartTest : public ChartDirectoryTest {
+protected:
+    std::vector<ChartRecord> handed;
+    ScanAnswer Scan(const std::string& key) {
+        return ScanChart(key, [this](const ChartRecord& r) { handed.push_back(r); });
+    }
+};
+
+TEST_F(ScanChartTest, EveryMatchIsHandedOverInFileOrder) {
+    WriteFile("QUILLMAR.DA2", EastonBytes("287", "a") + EastonBytes("2870", "b") + EastonBytes("286", "c") +
+                                  EastonBytes("287", "d"));
+    EXPECT_EQ(Scan("287"), ScanAnswer::Found);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
+    EXPECT_EQ(handed[1].Key, "287");
+    EXPECT_EQ(handed[1].Rows[0].Shaft, "Sd1");
+    EXPECT_EQ(handed[1].Rows[6].Model, "Md7");
+    EXPECT_EQ(handed[1].Rows[6].Weight, "Wd7");
+    EXPECT_EQ(Scan("28"), ScanAnswer::NotFound);
+}
+
+TEST_F(ScanChartTest, MissingEmptyAndDirectoryCharts) {
+    EXPECT_EQ(Scan("287"), ScanAnswer::FileMissing);
+    std::filesystem::create_directory("QUILLMAR.DA2");
+    EXPECT_EQ(Scan("287"), ScanAnswer::FileMissing);
+    std::filesystem::remove("QUILLMAR.DA2");
+    WriteFile("QUILLMAR.DA2", "");
+    EXPECT_EQ(Scan("287"), ScanAnswer::NotFound);
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(ScanChartTest, APartialLastRecordFailsAfterTheEarlierMatchesWereHandedOver) {
+    WriteFile("QUILLMAR.DA2", EastonBytes("287", "a") + EastonBytes("287", "b").substr(0, 100));
+    try {
+        Scan("287");
+        FAIL() << "the partial record was read without error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Code(), 100);
+    }
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
+}
+
+TEST_F(ScanChartTest, DamagedLengthBytesAreCutAtTheirFields) {
+    std::string record = EastonBytes("287", "a");
+    record[6] = static_cast<char>(255); // row 1 shaft claims 255 characters
+    record[0] = static_cast<char>(6);   // the key claims 6
+    WriteFile("QUILLMAR.DA2", record + EastonBytes("287", "b"));
+    EXPECT_EQ(Scan("287"), ScanAnswer::Found);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sb1"));
+    handed.clear();
+    EXPECT_EQ(Scan(std::string("287\0\0", 5)), ScanAnswer::Found);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sa1\0\0\0\0", 7));
+    EXPECT_EQ(handed[0].Rows[0].Model, "Ma1");
+}
+
+} // namespace

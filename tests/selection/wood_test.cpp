@@ -1,0 +1,168 @@
+#include "selection/wood.h"
+
+#include "chart_fixture.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+struct RecordedDialog {
+    std::string Text;
+    DialogKind Kind;
+    int HelpContext;
+};
+
+class DialogRecorder : public MessageDialogs {
+public:
+    void MessageDlg(const std::string& text, DialogKind kind, int helpContext) override {
+        Shown.push_back({text, kind, helpContext});
+    }
+    std::vector<RecordedDialog> Shown;
+};
+
+struct GroupCase {
+    int Weight, BowType, Group;
+};
+
+TEST(WoodGroupTest, BandsOfFivePoundsShiftedByBowTypeAndCapped) {
+    const GroupCase cases[] = {
+        {40, 0, 0},  {44, 0, 0},  {45, 0, 1},  {64, 0, 4},  {95, 0, 11}, {99, 0, 11}, // bands
+        {64, 1, 5},  {64, 2, 6},                                                      // bow type adds
+        {89, 2, 11}, {90, 2, 11}, {99, 2, 11}, {94, 1, 11}, {95, 1, 11},              // 12, 13 fold to 11
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WoodGroup(c.Weight, c.BowType), c.Group) << c.Weight << " lb, bow type " << c.BowType;
+}
+
+TEST(WoodKeyTest, ArrowLengthTextThenGroup) {
+    EXPECT_EQ(WoodKey({}), "286");
+    EXPECT_EQ(WoodKey({97, 7, 2}), "3011");
+    EXPECT_EQ(WoodKey({40, 0, 0}), "230");
+    EXPECT_EQ(WoodKey({90, 5, 2}), "2811");
+    EXPECT_THROW(WoodKey({64, 8, 2}), std::out_of_range);
+    EXPECT_THROW(WoodKey({64, 5, 3}), std::out_of_range);
+}
+
+class WoodChartTest : public ChartDirectoryTest {
+protected:
+    WoodChart chart;
+    DialogRecorder dialogs;
+};
+
+TEST_F(WoodChartTest, TheFirstRecordWithTheKeyIsTheAnswer) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("285", "a", "b") + WoodBytes("286", "55-60#", "11/32") +
+                                  WoodBytes("286", "later", "x") + WoodBytes("287", "c", "d"));
+    const WoodAnswer answer = chart.FindWoodShaft({}, dialogs);
+    EXPECT_EQ(answer.Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(answer.Text, "");
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "55-60#");
+    EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "11/32");
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_TRUE(chart.IsOpen()); // kept open between lookups
+}
+
+TEST_F(WoodChartTest, KeysCompareExactlyOnTheirLength) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("2860", "longer", "") + WoodBytes("286 ", "blank", "") +
+                                  Field("28699", 5, 3) + Field("junk", 7) + Field("x", 5));
+    EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "junk");
+}
+
+TEST_F(WoodChartTest, NoRecordWarnsWithTheWeightAndLength) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("285", "a", "b") + WoodBytes("2810", "last", "z"));
+    const WoodAnswer answer = chart.FindWoodShaft({}, dialogs);
+    const std::string text = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length";
+    EXPECT_EQ(answer.Kind, WoodAnswerKind::NotAvailable);
+    EXPECT_EQ(answer.Text, text);
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Text, text);
+    EXPECT_EQ(dialogs.Shown[0].Kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.Shown[0].HelpContext, 0);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "last"); // the buffer holds the last record read
+
+    // A folded group keeps the real weight in the text.
+    EXPECT_EQ(chart.FindWoodShaft({90, 5, 2}, dialogs).Text,
+              "Sorry, not available for 90 Lbs Weight Bow and 28'' Arrow Length");
+}
+
+TEST_F(WoodChartTest, AnEmptyChartHasNothingAvailable) {
+    WriteFile("QUILLMAR.DA1", "");
+    EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::NotAvailable);
+    EXPECT_EQ(chart.CurrentWoodRecord().Key, "");
+}
+
+TEST_F(WoodChartTest, AMissingChartOrADirectoryOfItsNameIsAnErrorDialog) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "first", "f"));
+    ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    std::filesystem::remove("QUILLMAR.DA1");
+    std::filesystem::create_directory("sub");
+    WriteFile("sub/QUILLMAR.DA1", WoodBytes("286", "sub", "s"));
+    for (bool asDirectory : {false, true}) {
+        if (asDirectory)
+            std::filesystem::create_directory("QUILLMAR.DA1");
+        const WoodAnswer answer = chart.FindWoodShaft({}, dialogs);
+        EXPECT_EQ(answer.Kind, WoodAnswerKind::FileMissing);
+        EXPECT_EQ(answer.Text, "File FLBOIS.DAT not Found!");
+        ASSERT_FALSE(dialogs.Shown.empty());
+        EXPECT_EQ(dialogs.Shown.back().Text, "File FLBOIS.DAT not Found!");
+        EXPECT_EQ(dialogs.Shown.back().Kind, DialogKind::Error);
+        EXPECT_EQ(dialogs.Shown.back().HelpContext, 0);
+        EXPECT_EQ(chart.CurrentWoodRecord().Spine, "first"); // untouched
+    }
+}
+
+TEST_F(WoodChartTest, EachLookupReadsTheChartAfresh) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "old", "o"));
+    ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    // Replaced on disk (a new file under the name), as an installer would.
+    std::filesystem::remove("QUILLMAR.DA1");
+    WriteFile("QUILLMAR.DA1", WoodBytes("285", "x", "x") + WoodBytes("286", "new", "n"));
+    ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "new");
+    EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found); // from the first record again
+    EXPECT_TRUE(dialogs.Shown.empty());
+}
+
+TEST_F(WoodChartTest, APartialLastRecordFailsOnlyWhenTheScanReachesIt) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "found", "f") + WoodBytes("287", "y", "y").substr(0, 13));
+    EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    try {
+        chart.FindWoodShaft({64, 5, 1}, dialogs);
+        FAIL() << "the partial record was read without error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Code(), 100);
+        EXPECT_STREQ(e.what(), "Erreur E/S 100");
+    }
+    EXPECT_TRUE(dialogs.Shown.empty()); // the error ends the lookup before any answer dialog
+}
+
+TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFields) {
+    WriteFile("QUILLMAR.DA1", Field("286", 5) + Field("1234567", 7, 255) + Field("ABCDE", 5, 99));
+    ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "1234567");
+    EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "ABCDE");
+}
+
+TEST_F(WoodChartTest, OpenFailuresRaiseTheInOutError) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "a", "b"));
+    const int writer = ::open("QUILLMAR.DA1", O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(chart.FindWoodShaft({}, dialogs), InOutError); // held by a writer
+    ::close(writer);
+    EXPECT_TRUE(dialogs.Shown.empty());
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads any file";
+    std::filesystem::permissions("QUILLMAR.DA1", std::filesystem::perms::none);
+    try {
+        chart.FindWoodShaft({}, dialogs);
+        FAIL() << "an unreadable chart was opened";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Code(), 5);
+    }
+}
+
+} // namespace
