@@ -65,6 +65,10 @@ void TPanel::SetBorderStyle(TPanelBorderStyle style) {
 
 void TPanel::SetColor(const QColor& color) {
     color_ = color;
+    // Controls placed on the panel take its colour as their own background.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
     update();
 }
 

@@ -1,0 +1,45 @@
+#include "platform/image.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+TImage::TImage(QWidget* parent, const QString& name, int left, int top, int width, int height,
+               const QString& picture)
+    : TImage(parent) {
+    setObjectName(name);
+    setGeometry(left, top, width, height);
+    setPixmap(QPixmap(picture));
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    // The release that ends a double click sends nothing more.
+    if (afterDoubleClick_) {
+        afterDoubleClick_ = false;
+        return;
+    }
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    afterDoubleClick_ = true;
+    emit DblClick();
+}
