@@ -1,6 +1,7 @@
 #include "selection/wood.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -42,14 +43,30 @@ WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialo
     file_.Open(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite);
     const std::string key = WoodKey(selection);
     WoodAnswer answer{WoodAnswerKind::NotAvailable, {}};
-    while (!file_.Eof()) {
-        const auto fields = DecodeRecord(file_.Read(), WoodLayout);
-        current_ = {fields[0], fields[1], fields[2]};
-        if (current_.Key == key) {
-            answer.Kind = WoodAnswerKind::Found;
-            break;
+    // The buffer holds the last record read; only its key is decoded on the way.
+    std::array<unsigned char, WoodRecordSize> last{};
+    bool read = false;
+    const auto keepLast = [&] {
+        if (read) {
+            const auto fields = DecodeRecord(last.data(), WoodLayout);
+            current_ = {fields[0], fields[1], fields[2]};
         }
+    };
+    try {
+        while (!file_.Eof()) {
+            const unsigned char* record = file_.Read();
+            std::copy_n(record, WoodRecordSize, last.begin());
+            read = true;
+            if (ReadShortString(record, KeyCapacity) == key) {
+                answer.Kind = WoodAnswerKind::Found;
+                break;
+            }
+        }
+    } catch (const InOutError&) {
+        keepLast();
+        throw;
     }
+    keepLast();
     if (answer.Kind == WoodAnswerKind::NotAvailable) {
         answer.Text = WoodNotAvailableText(selection);
         dialogs.MessageDlg(answer.Text, DialogKind::Warning, 0);

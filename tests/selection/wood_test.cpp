@@ -136,7 +136,8 @@ TEST_F(WoodChartTest, APartialLastRecordFailsOnlyWhenTheScanReachesIt) {
         EXPECT_EQ(e.Code(), 100);
         EXPECT_STREQ(e.what(), "Erreur E/S 100");
     }
-    EXPECT_TRUE(dialogs.Shown.empty()); // the error ends the lookup before any answer dialog
+    EXPECT_TRUE(dialogs.Shown.empty());                  // the error ends the lookup before any answer dialog
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "found"); // the last whole record read
 }
 
 TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFields) {

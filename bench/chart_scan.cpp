@@ -1,0 +1,143 @@
+// A chart scan against a raw read of the same file: what the record-by-record scan costs over
+// simply reading the bytes. The charts are generated: several hundred thousand records each.
+#include "selection/amo.h"
+#include "selection/easton.h"
+#include "selection/wood.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t RecordCount = 300000;
+
+void WriteChart(const char* name, const RecordLayout& layout,
+                const std::vector<std::string>& (*fields)(std::size_t)) {
+    const std::size_t size = layout.RecordSize();
+    std::string bytes(RecordCount * size, '\0');
+    for (std::size_t i = 0; i < RecordCount; ++i)
+        EncodeRecord(reinterpret_cast<unsigned char*>(bytes.data() + i * size), layout, fields(i));
+    std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Keys cycle through the calculators' keys; "286"/"287" recur, so matches are handed over all along.
+const std::vector<std::string>& WoodFields(std::size_t i) {
+    static std::vector<std::string> fields(3);
+    fields = {std::to_string(23 + i % 8) + std::to_string(i % 12), "55-60#", "11/32"};
+    return fields;
+}
+
+const std::vector<std::string>& EastonFields(std::size_t i) {
+    static std::vector<std::string> fields;
+    fields = {ChartKey(static_cast<int>(i % 11), static_cast<int>(i % 13 % 11))};
+    for (int row = 0; row < 7; ++row)
+        fields.insert(fields.end(), {"2213", "XX75", std::to_string(300 + row)});
+    return fields;
+}
+
+const std::vector<std::string>& AmoFields(std::size_t i) {
+    static std::vector<std::string> fields;
+    fields = {AmoKey(static_cast<int>(i % 11), static_cast<int>(i % 12)), std::to_string(300 + i % 200)};
+    return fields;
+}
+
+// The charts live in a directory of their own, made current for the whole run.
+struct ChartDirectory {
+    ChartDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmar-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path = pattern;
+        std::filesystem::current_path(path);
+        WriteChart(WoodChartFileName, WoodLayout, WoodFields);
+        WriteChart(EastonChartFileName, EastonLayout, EastonFields);
+        WriteChart(AmoChartFileName, AmoLayout, AmoFields);
+    }
+    ~ChartDirectory() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+void EnsureCharts() {
+    static ChartDirectory directory;
+}
+
+void RawRead(benchmark::State& state, const char* name) {
+    EnsureCharts();
+    std::vector<char> buffer(64 * 1024);
+    std::size_t total = 0;
+    for (auto _ : state) {
+        const int fd = ::open(name, O_RDONLY);
+        std::size_t bytes = 0;
+        for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            bytes += static_cast<std::size_t>(got);
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes);
+        total += bytes;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(total));
+}
+
+void BM_RawReadEaston(benchmark::State& state) {
+    RawRead(state, EastonChartFileName);
+}
+void BM_RawReadAmo(benchmark::State& state) {
+    RawRead(state, AmoChartFileName);
+}
+void BM_RawReadWood(benchmark::State& state) {
+    RawRead(state, WoodChartFileName);
+}
+
+void BM_ScanChart(benchmark::State& state) {
+    EnsureCharts();
+    for (auto _ : state) {
+        std::size_t handed = 0;
+        benchmark::DoNotOptimize(ScanChart("287", [&](const ChartRecord&) { ++handed; }));
+        benchmark::DoNotOptimize(handed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RecordCount * EastonRecordSize));
+}
+
+void BM_ScanAmo(benchmark::State& state) {
+    EnsureCharts();
+    for (auto _ : state) {
+        std::size_t handed = 0;
+        benchmark::DoNotOptimize(ScanAmo("286", [&](const std::string&) { ++handed; }));
+        benchmark::DoNotOptimize(handed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RecordCount * AmoRecordSize));
+}
+
+class NoDialogs : public MessageDialogs {
+public:
+    void MessageDlg(const std::string&, DialogKind, int) override {}
+};
+
+// The wood lookup reads the whole chart when the key is absent: the worst case.
+void BM_FindWoodShaftAbsent(benchmark::State& state) {
+    EnsureCharts();
+    WoodChart chart;
+    NoDialogs dialogs;
+    // Key "286" needs i % 8 == 5 and i % 12 == 6, which disagree on i % 4: never generated.
+    const WoodSelection absent{64, 5, 2};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart.FindWoodShaft(absent, dialogs));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RecordCount * WoodRecordSize));
+}
+
+} // namespace
+
+BENCHMARK(BM_RawReadEaston)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadAmo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanAmo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadWood)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindWoodShaftAbsent)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
