@@ -1,0 +1,57 @@
+#pragma once
+// The two one-page reports: their lines as plain data, and the steps that print them on the
+// application's printer. Both Print buttons run the same steps; only the lines differ.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class QAbstractButton;
+
+// One text of a report: its line slot (0-49), its x in printer dots, and the text.
+struct ReportLine {
+    int Slot;
+    int X;
+    QString Text;
+    bool operator==(const ReportLine&) const = default;
+};
+
+// What the wood report prints, already in words: the bow weight, the arrow length item's text, the
+// selected bow type's text, and the spine and shaft of the wood record found.
+struct WoodReportValues {
+    int BowWeight = 0;
+    QString ArrowLength, BowType, Spine, Shaft;
+};
+
+struct EastonChartRow {
+    QString Shaft, Model, Weight;
+};
+
+// What the Easton report prints. The bow weight, arrow length and bow type are those of the
+// selection the chart was computed for; the rest are the chart window's label captions.
+struct EastonReportValues {
+    int BowWeight = 0;
+    QString ArrowLength, BowType;
+    QString BroadHeadWeight, FastFlight, OverDraw, OverDrawAmount, Over;
+    std::array<EastonChartRow, 7> Rows;
+    QString Amo;
+};
+
+inline constexpr int ReportLinesPerPage = 50;
+inline constexpr int ReportLeft = 10;    // dots
+inline constexpr int ReportColumn = 300; // dots between the chart's columns: one inch at 300 dpi
+inline constexpr int ReportFontSize = 14;
+inline const QString ReportFontName = QStringLiteral("Times New Roman");
+inline const QString PrintCaption = QStringLiteral("&Print");
+inline const QString PrintingCaption = QStringLiteral("In progress");
+
+// The maker's three lines at the top of both reports (slots 0-2).
+std::vector<ReportLine> ReportHeaderLines();
+// The lines in the order they are written.
+std::vector<ReportLine> WoodReportLines(const WoodReportValues& values);
+std::vector<ReportLine> EastonReportLines(const EastonReportValues& values);
+
+// Prints the lines as one page on Printer(), showing "In progress" on the button meanwhile (it may
+// be null). On failure the button reads "&Print" again, a begun job is aborted and the error is
+// raised again for the application's error report.
+void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& lines);

@@ -1,0 +1,190 @@
+// The reports through the real printer layer, on a CUPS-PDF queue, read back from the PDF; and the
+// failure when there is no print service to print on.
+
+#include "platform/printer.h"
+#include "reports/report.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// CUPS-PDF writes into the PDF folder of the job's user, as the password file has it.
+QString PdfFolder() {
+    const passwd* user = getpwuid(getuid());
+    return QString::fromLocal8Bit(user ? user->pw_dir : qgetenv("HOME").constData()) + "/PDF";
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Prints on a real printer named for this test, so that its PDF can be told from any other.
+class RealPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto real = std::make_unique<TQtPrinter>();
+        static int job = 0;
+        docName = QStringLiteral("QUILLMAR-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++job);
+        real->DocName = docName;
+        previous = SetPrinter(std::move(real));
+        button.setText(PrintCaption);
+    }
+    void TearDown() override { SetPrinter(std::move(previous)); }
+
+    // The PDF that CUPS-PDF makes of the job, once it is complete; empty after the time limit.
+    QString WaitForPdf() const {
+        const QDir dir(PdfFolder());
+        qint64 lastSize = -1;
+        for (int i = 0; i < 300; ++i) {
+            const auto found = dir.entryInfoList({docName + "-job_*.pdf"}, QDir::Files);
+            if (!found.isEmpty()) {
+                // Complete once its size holds still and it ends with the PDF trailer.
+                const qint64 size = found.front().size();
+                if (size > 0 && size == lastSize &&
+                    RunTool("pdfinfo", {found.front().filePath()}).contains("Pages:"))
+                    return found.front().filePath();
+                lastSize = size;
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    QString docName;
+    std::unique_ptr<TPrinter> previous;
+    QPushButton button;
+};
+
+QString Simplified(const QString& s) {
+    return s.simplified();
+}
+
+// Every non-empty report text, in writing order, must be found in the PDF's text, each after the one
+// before (a chart row's three texts share one line of the layout).
+void ExpectInOrder(const QString& layout, const std::vector<ReportLine>& lines) {
+    const QString text = Simplified(layout);
+    qsizetype at = 0;
+    for (const auto& line : lines) {
+        if (line.Text.trimmed().isEmpty())
+            continue;
+        const qsizetype found = text.indexOf(Simplified(line.Text), at);
+        ASSERT_GE(found, 0) << "not found in order: \"" << line.Text.toStdString() << "\"\nin:\n"
+                            << layout.toStdString();
+        at = found + Simplified(line.Text).size();
+    }
+}
+
+struct Word {
+    double X, Y;
+};
+
+// The words of the first page with their top-left corners in points, from pdftotext -bbox.
+std::multimap<QString, Word> Words(const QString& pdf) {
+    const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    std::multimap<QString, Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.insert({m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()}});
+    }
+    return words;
+}
+
+EastonReportValues Easton() {
+    EastonReportValues v;
+    v.BowWeight = 64;
+    v.ArrowLength = "28";
+    v.BowType = "Recurve or Longbow";
+    v.BroadHeadWeight = "115 to 135 grs.";
+    v.FastFlight = "Yes";
+    v.OverDraw = "No";
+    v.Over = "No";
+    v.Rows = {{{"2114", "XX75", "403"}, {"2213", "XX78", "393"}, {"2115", "X7", "441"}}};
+    v.Amo = "AMO Minimum Arrow Weight: 384 grains";
+    return v;
+}
+
+constexpr double PointsPerDot = 72.0 / 300.0;
+
+TEST_F(RealPrinterTest, WoodReportBecomesAOnePagePdf) {
+    const auto lines = WoodReportLines({64, "28", "Recurve", "45-50", "11/32"});
+    PrintReport(&button, lines);
+    EXPECT_EQ(button.text(), "&Print");
+
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    ExpectInOrder(RunTool("pdftotext", {"-layout", pdf, "-"}), lines);
+
+    // Slots 0 and 9 are nine lines of 3424 div 50 = 68 dots apart, at the left edge of the page.
+    const auto words = Words(pdf);
+    ASSERT_TRUE(words.count("QUILLMAR") && words.count("Shaft"));
+    const Word top = words.find("QUILLMAR")->second, shaft = words.find("Shaft")->second;
+    EXPECT_NEAR(shaft.Y - top.Y, 9 * 68 * PointsPerDot, 1.0);
+}
+
+TEST_F(RealPrinterTest, EastonChartColumnsAreAnInchApart) {
+    const auto lines = EastonReportLines(Easton());
+    PrintReport(&button, lines);
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";
+    const QString layout = RunTool("pdftotext", {"-layout", pdf, "-"});
+    ExpectInOrder(layout, lines);
+    EXPECT_TRUE(layout.contains(QRegularExpression("SHAFT\\s+MODEL\\s+WEIGHT")));
+    EXPECT_TRUE(layout.contains(QRegularExpression("2115\\s+X7\\s+441")));
+
+    const auto words = Words(pdf);
+    for (const char* w : {"Yours", "SHAFT", "MODEL", "WEIGHT", "2115", "X7", "441", "AMO"})
+        ASSERT_TRUE(words.count(w)) << w;
+    const double left = words.find("Yours")->second.X;
+    const Word shaftHead = words.find("SHAFT")->second;
+    // One inch (300 dots, 72 points) between the left margin's text and each column.
+    EXPECT_NEAR(shaftHead.X - left, 72.0, 0.5);
+    EXPECT_NEAR(words.find("MODEL")->second.X - shaftHead.X, 72.0, 0.5);
+    EXPECT_NEAR(words.find("WEIGHT")->second.X - shaftHead.X, 144.0, 0.5);
+    EXPECT_NEAR(words.find("2115")->second.X, shaftHead.X, 0.5);
+    EXPECT_NEAR(words.find("X7")->second.X - shaftHead.X, 72.0, 0.5);
+    EXPECT_NEAR(words.find("441")->second.X - shaftHead.X, 144.0, 0.5);
+    // The third row sits three slots below the headings; the AMO line at slot 23, eight below.
+    EXPECT_NEAR(words.find("2115")->second.Y - shaftHead.Y, 3 * 68 * PointsPerDot, 1.0);
+    EXPECT_NEAR(words.find("AMO")->second.Y - shaftHead.Y, 8 * 68 * PointsPerDot, 1.0);
+}
+
+// Run with CUPS_SERVER naming a socket where no print service listens.
+TEST_F(RealPrinterTest, NoPrintServiceIsAnErrorWithTheButtonRestored) {
+    try {
+        PrintReport(&button, WoodReportLines({64, "28", "Recurve", "45-50", "11/32"}));
+        FAIL() << "printing without a print service succeeded";
+    } catch (const EPrinter& e) {
+        EXPECT_STREQ(e.what(),
+                     "No printer is installed: add a printer (for example a CUPS-PDF queue) and make "
+                     "it the default");
+    }
+    EXPECT_EQ(button.text(), "&Print");
+    EXPECT_FALSE(Printer().Printing());
+    EXPECT_TRUE(QDir(PdfFolder()).entryList({docName + "*"}).isEmpty());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,282 @@
+// The two reports' lines and the steps that print them, on a recording printer.
+
+#include "platform/maker.h"
+#include "platform/printer.h"
+#include "reports/report.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Written {
+    int X, Y;
+    QString Text;
+    bool operator==(const Written&) const = default;
+};
+
+void PrintTo(const Written& w, std::ostream* os) {
+    *os << "(" << w.X << ", " << w.Y << ", \"" << w.Text.toStdString() << "\")";
+}
+
+// Where each line must land on a page of the given height: slot k at y = 1 + k * (height div 50).
+std::vector<Written> Expected(const std::vector<ReportLine>& lines, int pageHeight) {
+    std::vector<Written> out;
+    for (const auto& line : lines)
+        out.push_back({line.X, 1 + line.Slot * (pageHeight / 50), line.Text});
+    return out;
+}
+
+// Installs a recording printer for one test and puts the previous printer back afterwards.
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto recording = std::make_unique<TRecordingPrinter>();
+        printer = recording.get();
+        previous = SetPrinter(std::move(recording));
+        button.setText(PrintCaption);
+    }
+    void TearDown() override { SetPrinter(std::move(previous)); }
+
+    std::vector<Written> Printed() const {
+        std::vector<Written> out;
+        for (const auto& t : printer->Texts)
+            out.push_back({t.X, t.Y, t.Text});
+        return out;
+    }
+
+    TRecordingPrinter* printer = nullptr;
+    std::unique_ptr<TPrinter> previous;
+    QPushButton button;
+};
+
+const QString Product = QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice);
+const QString Courtesy = QString::fromUtf8(maker::Courtesy);
+const QString Address = QString::fromUtf8(maker::Address);
+
+EastonReportValues ComputedEaston() {
+    EastonReportValues v;
+    v.BowWeight = 64;
+    v.ArrowLength = "28";
+    v.BowType = "Recurve or Longbow";
+    v.BroadHeadWeight = "115 to 135 grs.";
+    v.FastFlight = "Yes";
+    v.OverDraw = "Yes";
+    v.OverDrawAmount = "2\"";
+    v.Over = "No";
+    v.Rows = {{{"2114", "XX75", "403"},
+               {"2213", "XX78", "393"},
+               {"2115", "X7", "441"},
+               {"", "", ""},
+               {"", "", ""},
+               {"", "", ""},
+               {"", "", ""}}};
+    v.Amo = "AMO Minimum Arrow Weight: 384 grains";
+    return v;
+}
+
+TEST(ReportLines, WoodReportInWritingOrder) {
+    const auto lines = WoodReportLines({64, "28", "Recurve", "45-50", "11/32"});
+    const std::vector<ReportLine> expected{
+        {0, 10, Product},
+        {1, 10, Courtesy},
+        {2, 10, Address},
+        {4, 10, "Your Bow Weight: 64"},
+        {5, 10, "Your Arrow Length: 28"},
+        {6, 10, "Your Bow Type: Recurve"},
+        {8, 10, " Your Spine calculated:   45-50"},
+        {9, 10, " Your Shaft calculated:   11/32"},
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(Product.startsWith("QUILLMAR 2.0 \u00a9"));
+}
+
+TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
+    struct Case {
+        QString Spine, Shaft, SpineLine, ShaftLine;
+    };
+    const Case cases[] = {
+        {"", "", " Your Spine calculated:   ", " Your Shaft calculated:   "},
+        {"1234567", "12345", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
+        {"123456789", "1234567", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = WoodReportLines({40, "23", "Longbow with Sight Window", c.Spine, c.Shaft});
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[6].Text, c.SpineLine) << c.Spine.toStdString();
+        EXPECT_EQ(lines[7].Text, c.ShaftLine) << c.Shaft.toStdString();
+    }
+}
+
+TEST(ReportLines, EastonReportInWritingOrder) {
+    const auto lines = EastonReportLines(ComputedEaston());
+    std::vector<ReportLine> expected{
+        {0, 10, Product},
+        {1, 10, Courtesy},
+        {2, 10, Address},
+        {4, 10, "Your Bow Weight: 64"},
+        {5, 10, "Your Arrow Length: 28"},
+        {6, 10, "Your Bow Type: Recurve or Longbow"},
+        {8, 10, "Your BroadHead Weight: 115 to 135 grs."},
+        {10, 10, "You use FastFlight: Yes"},
+        {11, 10, "You use Overdraw: Yes 2\""},
+        {12, 10, "Your Bow Lenght less than 43\" and drawn over 28\": No"},
+        {14, 10, "Yours shafts calculated:"},
+        {15, 310, "SHAFT"},
+        {15, 610, "MODEL"},
+        {15, 910, "WEIGHT"},
+        {16, 310, "2114"},
+        {16, 610, "XX75"},
+        {16, 910, "403"},
+        {17, 310, "2213"},
+        {17, 610, "XX78"},
+        {17, 910, "393"},
+        {18, 310, "2115"},
+        {18, 610, "X7"},
+        {18, 910, "441"},
+    };
+    // Rows without a shaft are still written, empty, so the AMO line keeps its slot.
+    for (int slot = 19; slot <= 22; ++slot)
+        for (int x : {310, 610, 910})
+            expected.push_back({slot, x, ""});
+    expected.push_back({23, 10, "AMO Minimum Arrow Weight: 384 grains"});
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ReportLines, EastonReportOfTheInitialCaptions) {
+    // A print before any Compute reads the chart window's design captions.
+    EastonReportValues v;
+    v.BowWeight = 64;
+    v.ArrowLength = "28";
+    v.BowType = "Recurve or Longbow";
+    v.BroadHeadWeight = "LBHWeight";
+    v.FastFlight = "LFF";
+    v.OverDraw = "LOV";
+    v.OverDrawAmount = "LO";
+    v.Over = "LOver";
+    for (int n = 1; n <= 7; ++n)
+        v.Rows[n - 1] = {QStringLiteral("Shaft%1").arg(n), QStringLiteral("Model%1").arg(n),
+                         QStringLiteral("Weight%1").arg(n)};
+    v.Amo = "LAmo";
+    const auto lines = EastonReportLines(v);
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[6].Text, "Your BroadHead Weight: LBHWeight");
+    EXPECT_EQ(lines[7].Text, "You use FastFlight: LFF");
+    EXPECT_EQ(lines[8].Text, "You use Overdraw: LOV LO");
+    EXPECT_EQ(lines[9].Text, "Your Bow Lenght less than 43\" and drawn over 28\": LOver");
+    EXPECT_EQ(lines[14], (ReportLine{16, 310, "Shaft1"}));
+    EXPECT_EQ(lines[34], (ReportLine{22, 910, "Weight7"}));
+    EXPECT_EQ(lines[35], (ReportLine{23, 10, "LAmo"}));
+}
+
+TEST(ReportLines, OverdrawNoKeepsItsTrailingBlank) {
+    auto v = ComputedEaston();
+    v.OverDraw = "No";
+    v.OverDrawAmount = "";
+    EXPECT_EQ(EastonReportLines(v)[8].Text, "You use Overdraw: No ");
+}
+
+TEST_F(ReportTest, WoodReportOnThePage) {
+    printer->Height = 3424; // A4 at 300 dpi: 68 dots a line
+    QString captionWhilePrinting;
+    const auto lines = WoodReportLines({64, "28", "Recurve", "45-50", "11/32"});
+    PrintReport(&button, lines);
+
+    EXPECT_EQ(Printed(), Expected(lines, 3424));
+    EXPECT_EQ(Printed().front(), (Written{10, 1, Product}));
+    EXPECT_EQ(Printed().back(), (Written{10, 1 + 9 * 68, " Your Shaft calculated:   11/32"}));
+    for (const auto& t : printer->Texts) {
+        EXPECT_EQ(t.Font.Name, "Times New Roman");
+        EXPECT_EQ(t.Font.Size, 14);
+    }
+    EXPECT_EQ(printer->Begun, 1);
+    EXPECT_EQ(printer->Ended, 1);
+    EXPECT_EQ(printer->Aborted, 0);
+    EXPECT_EQ(button.text(), "&Print");
+    EXPECT_TRUE(button.isEnabled()); // disabling the wood button is its window's business
+}
+
+TEST_F(ReportTest, EastonReportOnPagesOfTwoHeights) {
+    for (int height : {3424, 1097}) {
+        printer->Texts.clear();
+        printer->Height = height;
+        const auto lines = EastonReportLines(ComputedEaston());
+        PrintReport(&button, lines);
+        EXPECT_EQ(Printed(), Expected(lines, height)) << "page height " << height;
+        EXPECT_EQ(Printed().back().Y, 1 + 23 * (height / 50));
+    }
+    // Two prints, two jobs.
+    EXPECT_EQ(printer->Begun, 2);
+    EXPECT_EQ(printer->Ended, 2);
+}
+
+// Shows what the button reads while the printer works.
+class WatchingPrinter : public TRecordingPrinter {
+public:
+    explicit WatchingPrinter(const QAbstractButton& b) : button(b) {}
+    void BeginDoc() override {
+        captionAtBegin = button.text();
+        TRecordingPrinter::BeginDoc();
+    }
+    const QAbstractButton& button;
+    QString captionAtBegin;
+};
+
+TEST_F(ReportTest, ButtonReadsInProgressWhilePrinting) {
+    auto watching = std::make_unique<WatchingPrinter>(button);
+    auto* watch = watching.get();
+    auto recording = SetPrinter(std::move(watching));
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
+    EXPECT_EQ(watch->captionAtBegin, "In progress");
+    EXPECT_EQ(button.text(), "&Print");
+    SetPrinter(std::move(recording));
+}
+
+TEST_F(ReportTest, RefusedOperationRestoresTheButtonAndRaises) {
+    struct Case {
+        TRecordingPrinter::Refuse At;
+        int AbortedJobs;
+        size_t TextsWritten;
+    };
+    const Case cases[] = {
+        {TRecordingPrinter::Refuse::BeginDoc, 0, 0},
+        {TRecordingPrinter::Refuse::TextOut, 1, 5},
+        {TRecordingPrinter::Refuse::EndDoc, 1, 36},
+    };
+    for (const auto& c : cases) {
+        printer->Texts.clear();
+        printer->Aborted = 0;
+        printer->RefuseAt = c.At;
+        printer->RefuseAtText = 5;
+        button.setEnabled(true);
+        EXPECT_THROW(PrintReport(&button, EastonReportLines(ComputedEaston())), EPrinter);
+        EXPECT_EQ(button.text(), "&Print");
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_EQ(printer->Aborted, c.AbortedJobs);
+        EXPECT_EQ(printer->Texts.size(), c.TextsWritten);
+        EXPECT_FALSE(printer->Printing());
+    }
+    // The printer is free again: the next try prints.
+    printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
+    EXPECT_NO_THROW(PrintReport(&button, EastonReportLines(ComputedEaston())));
+    EXPECT_EQ(printer->Ended, 1);
+}
+
+TEST_F(ReportTest, ASecondJobIsRefusedAndTheOpenOneKept) {
+    printer->BeginDoc(); // a report still being made
+    QPushButton other;
+    EXPECT_THROW(PrintReport(&other, WoodReportLines({64, "28", "Recurve", "", ""})), EPrinter);
+    EXPECT_EQ(other.text(), "&Print");
+    EXPECT_TRUE(printer->Printing());
+    EXPECT_EQ(printer->Aborted, 0);
+    printer->EndDoc();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
