@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -44,7 +44,13 @@ protected:
         previous = SetPrinter(std::move(real));
         button.setText(PrintCaption);
     }
-    void TearDown() override { SetPrinter(std::move(previous)); }
+    void TearDown() override {
+        SetPrinter(std::move(previous));
+        // The PDFs are read back and thrown away, unless someone wants to look at them.
+        if (qEnvironmentVariableIsEmpty("QUILLMAR_KEEP_PDF"))
+            for (const auto& pdf : QDir(PdfFolder()).entryInfoList({docName + "-job_*.pdf"}, QDir::Files))
+                QFile::remove(pdf.filePath());
+    }
 
     // The PDF that CUPS-PDF makes of the job, once it is complete; empty after the time limit.
     QString WaitForPdf() const {
