@@ -10,11 +10,17 @@ TForm* mainForm = nullptr;
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
-TForm* TForm::MainForm() { return mainForm; }
+TForm* TForm::MainForm() {
+    return mainForm;
+}
 
-void TForm::SetMainForm(TForm* form) { mainForm = form; }
+void TForm::SetMainForm(TForm* form) {
+    mainForm = form;
+}
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void TForm::CentreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -38,7 +44,9 @@ void TForm::Show() {
     emit Shown();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide() {
+    hide();
+}
 
 void TForm::Close() {
     if (closing_)

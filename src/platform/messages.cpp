@@ -85,3 +85,9 @@ ScopedMessageRecorder::ScopedMessageRecorder() : previous_(installed) {
 ScopedMessageRecorder::~ScopedMessageRecorder() {
     SetMessageSink(previous_);
 }
+
+void QtMessageDialogs::MessageDlg(const std::string& text, DialogKind kind, int helpContext) {
+    Messages().MessageDlg(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                          kind == DialogKind::Warning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError,
+                          helpContext);
+}

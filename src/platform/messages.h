@@ -3,6 +3,8 @@
 // dialog (warning or error, one OK) and the general error report. The real sink shows Qt boxes; tests
 // install a recorder that answers at once, so nothing ever waits on a modal box.
 
+#include "selection/dialogs.h"
+
 #include <QString>
 #include <vector>
 
@@ -75,4 +77,10 @@ public:
 
 private:
     MessageSink* previous_;
+};
+
+// The chart core's dialogs, shown through the seam. Chart texts are 8-bit bytes.
+class QtMessageDialogs : public MessageDialogs {
+public:
+    void MessageDlg(const std::string& text, DialogKind kind, int helpContext) override;
 };

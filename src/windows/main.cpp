@@ -1,0 +1,131 @@
+#include "windows/main.h"
+
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/maker.h"
+#include "windows/ResEast.h"
+#include "windows/alu.h"
+#include "windows/bois.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int ClientWidth = 639 - TForm::FrameWidth;
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QUILLMAR  2.0  - ") + QString::fromUtf8(maker::Notice));
+    setFont(WindowFont());
+
+    QPalette aqua = palette();
+    aqua.setColor(QPalette::Window, QColor(0x00, 0xFF, 0xFF));
+    setPalette(aqua);
+    setAutoFillBackground(true);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    // The menu bar keeps the system's colours, not the window's aqua.
+    MainMenu1->setPalette(QApplication::palette(MainMenu1));
+    MainMenu1->setAutoFillBackground(true);
+    Arrows1 = MainMenu1->addMenu(QStringLiteral("&Arrows"));
+    Arrows1->setObjectName(QStringLiteral("Arrows1"));
+    WoodArrows1 = Arrows1->addAction(QStringLiteral("&Wood Arrows"));
+    WoodArrows1->setObjectName(QStringLiteral("WoodArrows1"));
+    EastonArrows1 = Arrows1->addAction(QStringLiteral("&Easton Arrows"));
+    EastonArrows1->setObjectName(QStringLiteral("EastonArrows1"));
+    Arrows1->addSeparator();
+    Exit1 = Arrows1->addAction(QStringLiteral("&Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help2 = Help1->addAction(QStringLiteral("&Help"));
+    Help2->setObjectName(QStringLiteral("Help2"));
+    Help1->addSeparator();
+    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+
+    Image1 = new QLabel(Client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(-5, -2, 636, 399);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+
+    help = new TBitBtn(Client, QStringLiteral("help"), 8, 396, 81, 41, QStringLiteral("&Help"));
+    help->SetHint(QStringLiteral("Read me!"));
+    help->SetGlyph(QStringLiteral(":/pictures/glyph-help.png"));
+    Wood = new TBitBtn(Client, QStringLiteral("Wood"), 160, 396, 148, 41, QStringLiteral("&Wood Arrows"));
+    Wood->SetHint(QStringLiteral("Go to compute Wood Arrows!"));
+    Wood->SetGlyph(QStringLiteral(":/pictures/glyph-wood.png"));
+    BtEaston =
+        new TBitBtn(Client, QStringLiteral("BtEaston"), 329, 396, 148, 41, QStringLiteral("&Easton® Arrows"));
+    BtEaston->SetHint(QStringLiteral("Go to compute Easton® Arrows!"));
+    BtEaston->SetGlyph(QStringLiteral(":/pictures/glyph-easton.png"));
+    Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("&Exit"));
+    Exit->SetGlyph(QStringLiteral(":/pictures/glyph-exit.png"));
+    setTabOrder(help, Wood);
+    setTabOrder(Wood, BtEaston);
+    setTabOrder(BtEaston, Exit);
+
+    connect(help, &TBitBtn::Click, this, &TForm1::helpClick);
+    connect(Wood, &TBitBtn::Click, this, &TForm1::WoodClick);
+    connect(BtEaston, &TBitBtn::Click, this, &TForm1::BtEastonClick);
+    connect(Exit, &TBitBtn::Click, this, &TForm1::ExitClick);
+    connect(WoodArrows1, &QAction::triggered, this, &TForm1::WoodClick);
+    connect(EastonArrows1, &QAction::triggered, this, &TForm1::BtEastonClick);
+    connect(Exit1, &QAction::triggered, this, &TForm1::ExitClick);
+    connect(Help2, &QAction::triggered, this, &TForm1::helpClick);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+
+    // The outer size holds the caption, the frame and the menu bar; the controls sit below the menu.
+    SetOuterSize(639, 493);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    TForm::resizeEvent(event);
+    const int menuHeight = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, width(), menuHeight);
+    Client->setGeometry(0, menuHeight, std::max(width(), ClientWidth), height() - menuHeight);
+}
+
+void TForm1::WoodClick() {
+    FrWood->Show();
+    Hide();
+}
+
+void TForm1::BtEastonClick() {
+    Easton->Show();
+    Hide();
+}
+
+void TForm1::helpClick() {
+    Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
+    Application->HelpCommand(HELP_CONTENTS, 0);
+}
+
+void TForm1::About1Click() {
+    Application->MessageBox(QString::fromUtf8(maker::Notice), QStringLiteral("QUILLMAR ver: 2.0 for Win95"),
+                            MB_OK + MB_ICONINFORMATION);
+}
+
+void TForm1::ExitClick() {
+    Close();
+}
+
+void InitialiseApplication(TApplication& application) {
+    application.Title = QStringLiteral("QUILLMAR32");
+    application.setApplicationDisplayName(QString());
+    application.HelpFile = QStringLiteral("QUILLMAR.HLP");
+    application.CreateForm(Form1);
+    application.CreateForm(FrWood);
+    application.CreateForm(Easton);
+    application.CreateForm(Result);
+}

@@ -1,0 +1,117 @@
+#include "platform/application.h"
+#include "platform/fonts.h"
+
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using Call = RecordingMessageSink::Call;
+
+class CountedForm : public TForm {
+public:
+    int Created = 0;
+    void FormCreate() { ++Created; }
+};
+
+TEST(GeneralErrorReport, ExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) {
+    ScopedMessageRecorder boxes;
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] {
+        ++pressed;
+        throw std::runtime_error("Fichier introuvable");
+    });
+    window.show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    // The handler ran to the throw both times: what it did before stays done.
+    EXPECT_EQ(pressed, 2);
+    ASSERT_EQ(boxes.Recorder.Records.size(), 2u);
+    const auto& report = boxes.Recorder.Records[0];
+    EXPECT_EQ(report.call, Call::ShowException);
+    EXPECT_EQ(report.text, QStringLiteral("Fichier introuvable."));
+    EXPECT_EQ(report.caption, QStringLiteral("QUILLMAR32"));
+    EXPECT_EQ(report.flags, MB_OK | MB_ICONSTOP);
+}
+
+TEST(GeneralErrorReport, CatchesExceptionsFromTimersAndOfAnyType) {
+    ScopedMessageRecorder boxes;
+    QTimer::singleShot(0, [] { throw std::runtime_error("Erreur E/S 100"); });
+    QTimer::singleShot(0, [] { throw 42; });
+    bool later = false;
+    QTimer::singleShot(0, [&later] { later = true; });
+    QTest::qWait(50);
+
+    ASSERT_EQ(boxes.Recorder.Records.size(), 2u);
+    EXPECT_EQ(boxes.Recorder.Records[0].text, QStringLiteral("Erreur E/S 100."));
+    EXPECT_EQ(boxes.Recorder.Records[1].call, Call::ShowException);
+    EXPECT_FALSE(boxes.Recorder.Records[1].text.isEmpty());
+    EXPECT_TRUE(later);
+}
+
+TEST(Messages, MessageBoxAndStandardDialogGoThroughTheSeam) {
+    ScopedMessageRecorder boxes;
+    QtMessageDialogs dialogs;
+    EXPECT_EQ(Application->MessageBox(QStringLiteral("Datas not existing for this values"),
+                                      QStringLiteral("Sorry"), MB_OK + MB_ICONINFORMATION),
+              IDOK);
+    dialogs.MessageDlg("Arrow length not available", DialogKind::Warning, 0);
+    // Chart texts are 8-bit bytes: 0xE9 is an e with an acute accent.
+    dialogs.MessageDlg("Donn\xE9"
+                       "es",
+                       DialogKind::Error, 0);
+
+    const auto& records = boxes.Recorder.Records;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].call, Call::MessageBox);
+    EXPECT_EQ(records[0].caption, QStringLiteral("Sorry"));
+    EXPECT_EQ(records[0].flags, MB_ICONINFORMATION);
+    EXPECT_EQ(records[1].call, Call::MessageDlg);
+    EXPECT_EQ(records[1].caption, QStringLiteral("Avertissement"));
+    EXPECT_EQ(records[1].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(records[2].caption, QStringLiteral("Erreur"));
+    EXPECT_EQ(records[2].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(records[2].text, QString::fromUtf8("Donn\u00e9es"));
+}
+
+TEST(Messages, RecorderPutsThePreviousSinkBack) {
+    MessageSink* real = &Messages();
+    {
+        ScopedMessageRecorder outer;
+        {
+            ScopedMessageRecorder inner;
+            EXPECT_EQ(&Messages(), &inner.Recorder);
+        }
+        EXPECT_EQ(&Messages(), &outer.Recorder);
+    }
+    EXPECT_EQ(&Messages(), real);
+}
+
+TEST(CreateForm, RunsFormCreateAndTheFirstFormBecomesTheMainForm) {
+    CountedForm* form = nullptr;
+    Application->CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Created, 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Application->Forms().back(), form);
+    EXPECT_EQ(Application->MainForm(), Application->Forms().front());
+}
+
+TEST(Fonts, OldFamiliesResolveToMetricCompatibleFonts) {
+    EXPECT_EQ(QFontInfo(WindowFont()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(WindowFont()).pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(ToolkitFont(QStringLiteral("Arial"), -12, true)).family(),
+              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(ToolkitFont(QStringLiteral("Times New Roman"), 40)).family(),
+              QStringLiteral("Liberation Serif"));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A help-kind button answers its own click with the nearest non-zero help context; otherwise its
+// handler runs.
+TEST(BitBtn, HelpKindAnswersItsClickOnlyWhenAHelpContextIsFound) {
+    struct Case {
+        TBitBtnKind kind;
+        int ownContext;
+        int parentContext;
+        int expectedRequest; // 0: the handler runs instead
+    };
+    const Case cases[] = {
+        {TBitBtnKind::bkHelp, 2, 0, 2},   {TBitBtnKind::bkHelp, 0, 0, 0},   {TBitBtnKind::bkHelp, 0, 7, 7},
+        {TBitBtnKind::bkCustom, 3, 0, 0}, {TBitBtnKind::bkCustom, 0, 7, 0},
+    };
+    for (const Case& c : cases) {
+        ScopedHelpRecorder help;
+        QWidget window;
+        auto* panel = new QWidget(&window);
+        SetHelpContext(panel, c.parentContext);
+        auto* button = new TBitBtn(panel, QStringLiteral("B"), 0, 0, 75, 25, QStringLiteral("&Help"));
+        button->SetKind(c.kind);
+        button->HelpContext = c.ownContext;
+        QSignalSpy handler(button, &TBitBtn::Click);
+        window.show();
+
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        SCOPED_TRACE(testing::Message() << "own " << c.ownContext << " parent " << c.parentContext);
+        if (c.expectedRequest) {
+            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
+            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help.Recorder.Requests[0].data, c.expectedRequest);
+            EXPECT_EQ(handler.count(), 0);
+        } else {
+            EXPECT_TRUE(help.Recorder.Requests.empty());
+            EXPECT_EQ(handler.count(), 1);
+        }
+    }
+}
+
+TEST(BitBtn, F1AsksForTheHelpContextOfTheFocusedControlOrItsNearestAncestor) {
+    struct Case {
+        int windowContext;
+        int panelContext;
+        int buttonContext;
+        int expected; // 0: no request
+    };
+    const Case cases[] = {{0, 0, 3, 3}, {0, 5, 0, 5}, {9, 0, 0, 9}, {9, 5, 3, 3}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        ScopedHelpRecorder help;
+        QWidget window;
+        SetHelpContext(&window, c.windowContext);
+        auto* panel = new QWidget(&window);
+        SetHelpContext(panel, c.panelContext);
+        auto* button = new TBitBtn(panel, QStringLiteral("B"), 0, 0, 75, 25, QStringLiteral("&Help"));
+        button->HelpContext = c.buttonContext;
+        QSignalSpy handler(button, &TBitBtn::Click);
+        window.show();
+        window.activateWindow();
+        button->setFocus();
+
+        QTest::keyClick(button, Qt::Key_F1);
+
+        SCOPED_TRACE(testing::Message() << "expected context " << c.expected);
+        EXPECT_EQ(handler.count(), 0);
+        if (c.expected) {
+            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
+            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help.Recorder.Requests[0].data, c.expected);
+        } else {
+            EXPECT_TRUE(help.Recorder.Requests.empty());
+        }
+    }
+}
+
+TEST(BitBtn, EscapePressesTheCancelButtonOfItsWindow) {
+    QWidget window;
+    auto* close = new TBitBtn(&window, QStringLiteral("BtClose"), 0, 0, 75, 25, QStringLiteral("&Close"));
+    auto* other = new TBitBtn(&window, QStringLiteral("Other"), 0, 30, 75, 25, QStringLiteral("&Other"));
+    close->SetCancel(true);
+    QSignalSpy pressed(close, &TBitBtn::Click);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 1);
+
+    close->SetCancel(false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+// Alt+letter presses the first button in tab order with that accelerator, even when a later button or
+// the menu bar marks the same letter.
+TEST(BitBtn, AcceleratorPressesTheFirstButtonWithTheLetter) {
+    QWidget window;
+    auto* easton =
+        new TBitBtn(&window, QStringLiteral("E1"), 0, 0, 75, 25, QStringLiteral("&Easton® Arrows"));
+    auto* exit = new TBitBtn(&window, QStringLiteral("E2"), 0, 30, 75, 25, QStringLiteral("&Exit"));
+    auto* print = new TBitBtn(&window, QStringLiteral("P"), 0, 60, 75, 25, QStringLiteral("Save && &Print"));
+    QSignalSpy eastonPressed(easton, &TBitBtn::Click);
+    QSignalSpy exitPressed(exit, &TBitBtn::Click);
+    QSignalSpy printPressed(print, &TBitBtn::Click);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier); // "&&" is a plain ampersand, not a mark
+
+    EXPECT_EQ(eastonPressed.count(), 1);
+    EXPECT_EQ(exitPressed.count(), 0);
+    EXPECT_EQ(printPressed.count(), 1);
+
+    easton->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(exitPressed.count(), 1);
+}
+
+TEST(BitBtn, GlyphOfTwoImagesShowsTheSecondWhenDisabled) {
+    QPixmap strip(32, 16);
+    strip.fill(Qt::red);
+    {
+        QPainter painter(&strip);
+        painter.fillRect(16, 0, 16, 16, Qt::blue);
+    }
+    TBitBtn button(nullptr, QStringLiteral("B"), 0, 0, 80, 40, QString());
+    button.SetGlyph(strip);
+    EXPECT_EQ(button.NumGlyphs(), 2);
+    EXPECT_EQ(button.Glyph().size(), QSize(16, 16));
+
+    const QPoint centre(40, 20);
+    EXPECT_EQ(button.grab().toImage().pixelColor(centre), QColor(Qt::red));
+    button.setEnabled(false);
+    EXPECT_EQ(button.grab().toImage().pixelColor(centre), QColor(Qt::blue));
+
+    button.SetGlyph(QStringLiteral(":/no/such/picture.png"));
+    EXPECT_EQ(button.NumGlyphs(), 0);
+}
+
+} // namespace
