@@ -69,7 +69,9 @@ QColor TCustomLabel::FontColor() const {
 
 void TCustomLabel::SetFontColor(const QColor& color) {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, color);
+    // A disabled label keeps the system's grey.
+    colours.setColor(QPalette::Active, QPalette::WindowText, color);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, color);
     setPalette(colours);
     update();
 }
