@@ -98,9 +98,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::HandleF1(QObject* receiver) {
-    QWidget* widget = focusWidget();
-    if (!widget)
-        widget = qobject_cast<QWidget*>(receiver);
+    // Key events go to the focused control.
+    QWidget* widget = qobject_cast<QWidget*>(receiver);
     for (; widget; widget = widget->parentWidget()) {
         if (const int context = HelpContextOf(widget)) {
             HelpContext(context);

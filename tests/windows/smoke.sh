@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X server, finds its main window by title, presses Exit and
+# expects the program to end by itself. Usage: smoke.sh PROGRAM [SHOT.png]
+set -euo pipefail
+program=$1
+shot=${2:-}
+export QT_QPA_PLATFORM=xcb
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUILLMAR  2\.0  - ' | head -1)
+[ -n "$wid" ] || { echo "smoke: no main window"; exit 1; }
+echo "smoke: main window $wid: $(xdotool getwindowname "$wid")"
+sleep 0.5
+[ -n "$shot" ] && /usr/bin/import -window root "$shot"
+# The Exit button spans 544-619 across and 396-437 down below the menu bar, which is about 20 high:
+# 40 above the window's bottom edge lies inside it for any menu bar up to 30 high.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --sync $(( X + 581 )) $(( Y + HEIGHT - 40 ))
+xdotool click 1
+for _ in $(seq 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $pid 2>/dev/null; then
+  echo "smoke: the program did not end after Exit"
+  exit 1
+fi
+trap - EXIT
+wait $pid
+echo "smoke: the program ended with code $?"
