@@ -7,9 +7,11 @@
 namespace {
 SoundService* installed = nullptr;
 
+// The real service stays to the end of the process: its sound effect cannot be torn down
+// once the application object is gone, so it is never torn down at all.
 QtSoundService& RealService() {
-    static QtSoundService service;
-    return service;
+    static QtSoundService* real = new QtSoundService;
+    return *real;
 }
 } // namespace
 
