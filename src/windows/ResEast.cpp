@@ -1,34 +1,175 @@
 #include "windows/ResEast.h"
 
+#include "controls/Bmscroll.h"
+#include "controls/Label3d.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "reports/report.h"
 #include "windows/alu.h"
 
+#include <QListWidget>
+
 TResult* Result = nullptr;
+
+namespace {
+
+const QColor Blue(0x00, 0x00, 0xFF);
+
+TLabel3D* RaisedLabel(QWidget* parent, const QString& name, int left, int top, const QFont& font) {
+    auto* label = new TLabel3D(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->SetFontColor(Blue);
+    label->SetLabelStyle(lsRaised);
+    label->SetAsButton(false);
+    label->SetOffset(1);
+    label->move(left, top);
+    label->SetCaption(name);
+    return label;
+}
+
+} // namespace
 
 TResult::TResult(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Result"));
     setWindowTitle(QStringLiteral("Display Easton® Chart"));
     // A dialog frame: fixed size, a close box and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, syscolor::BtnFace);
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    const QFont arialBold = ToolkitFont(QStringLiteral("Arial"), 12, true);
+    const QFont echoFont = ToolkitFont(QStringLiteral("MS Sans Serif"), 11);
+
+    Code = RaisedLabel(this, QStringLiteral("Code"), 232, 276, arialBold);
+    Code->setVisible(false);
+    LAmo = RaisedLabel(this, QStringLiteral("LAmo"), 20, 128, arialBold);
+
+    Panel1 = new TPanel(this, QStringLiteral("Panel1"), 12, 148, 205, 237);
+    Panel1->SetBevelOuter(TPanelBevel::bvRaised);
+    Panel1->SetBevelInner(TPanelBevel::bvLowered);
+    Panel1->SetBevelWidth(3);
+    Label3D1 = RaisedLabel(Panel1, QStringLiteral("Label3D1"), 20, 16, arialBold);
+    Label3D1->SetCaption(QStringLiteral("Shaft"));
+    Label3D2 = RaisedLabel(Panel1, QStringLiteral("Label3D2"), 80, 16, arialBold);
+    Label3D2->SetCaption(QStringLiteral("Model"));
+    Label3D3 = RaisedLabel(Panel1, QStringLiteral("Label3D3"), 140, 16, arialBold);
+    Label3D3->SetCaption(QStringLiteral("Weight"));
+    std::array<TLabel**, 21> rows{&Shaft1,  &Model1,  &Weight1, &Shaft2,  &Model2,  &Weight2, &Shaft3,
+                                  &Model3,  &Weight3, &Shaft4,  &Model4,  &Weight4, &Shaft5,  &Model5,
+                                  &Weight5, &Shaft6,  &Model6,  &Weight6, &Shaft7,  &Model7,  &Weight7};
+    const char* columns[] = {"Shaft", "Model", "Weight"};
+    for (int i = 0; i < 21; ++i) {
+        const int row = i / 3;
+        const int column = i % 3;
+        const QString name = QString::fromLatin1(columns[column]) + QString::number(row + 1);
+        *rows[i] = new TLabel(Panel1, name, 20 + 60 * column, 40 + 28 * row, name);
+    }
 
     Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73, QStringLiteral("&Return"));
     Return->SetHint(QStringLiteral("Return to previous"));
     Return->SetLayout(TButtonLayout::blGlyphTop);
-    Return->SetGlyph(QStringLiteral(":/pictures/glyph-close.png"));
+    Return->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+
+    Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 4, 409, 117);
+    Panel2->SetBevelWidth(3);
+    Label24 = new TLabel(Panel2, QStringLiteral("Label24"), 16, 12, QStringLiteral("Your Bow Type:"));
+    LTypeBow = RaisedLabel(Panel2, QStringLiteral("LTypeBow"), 96, 11, echoFont);
+    Label22 = new TLabel(Panel2, QStringLiteral("Label22"), 236, 12, QStringLiteral("Your Bow Weight:"));
+    LBowWeight = RaisedLabel(Panel2, QStringLiteral("LBowWeight"), 324, 11, echoFont);
+    Label23 = new TLabel(Panel2, QStringLiteral("Label23"), 16, 32, QStringLiteral("Your Arrow Length:"));
+    LArrowLen = RaisedLabel(Panel2, QStringLiteral("LArrowLen"), 112, 32, echoFont);
+    Label25 = new TLabel(Panel2, QStringLiteral("Label25"), 236, 32,
+                         QStringLiteral("Do you use FastFlight String?"));
+    LFastFlight = RaisedLabel(Panel2, QStringLiteral("LFastFlight"), 380, 32, echoFont);
+    LFastFlight->SetCaption(QStringLiteral("LFF"));
+    Label26 = new TLabel(Panel2, QStringLiteral("Label26"), 236, 52, QStringLiteral("Do you use Release?"));
+    LRelease = RaisedLabel(Panel2, QStringLiteral("LRelease"), 344, 52, echoFont);
+    LRelease->SetCaption(QStringLiteral("LRel"));
+    Label27 = new TLabel(Panel2, QStringLiteral("Label27"), 16, 52, QStringLiteral("Your BroadHead Weight:"));
+    LBHWeight = RaisedLabel(Panel2, QStringLiteral("LBHWeight"), 140, 52, echoFont);
+    Label28 = new TLabel(Panel2, QStringLiteral("Label28"), 16, 72, QStringLiteral("Do you use Overdraw?"));
+    LOverDraw = RaisedLabel(Panel2, QStringLiteral("LOverDraw"), 132, 72, echoFont);
+    LOverDraw->SetCaption(QStringLiteral("LOV"));
+    LOVDn = RaisedLabel(Panel2, QStringLiteral("LOVDn"), 160, 72, echoFont);
+    LOVDn->SetCaption(QStringLiteral("LO"));
+    Label29 = new TLabel(Panel2, QStringLiteral("Label29"), 16, 92,
+                         QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"));
+    LOver = RaisedLabel(Panel2, QStringLiteral("LOver"), 284, 92, echoFont);
+
+    Panel3 = new TPanel(this, QStringLiteral("Panel3"), 260, 152, 157, 109);
+    Panel3->SetBevelOuter(TPanelBevel::bvRaised);
+    Panel3->SetBevelInner(TPanelBevel::bvRaised);
+    Panel3->SetBevelWidth(3);
+
+    // The banner is read as a window description reads it: stored properties, then Loaded.
+    BMScroll1 = new TBMScroll(this);
+    BMScroll1->setObjectName(QStringLiteral("BMScroll1"));
+    BMScroll1->setGeometry(268, 160, 141, 89);
+    BMScroll1->ComponentState.Include(csReading);
+    BMScroll1->SetBitmap(QImage(QStringLiteral(":/pictures/banner.png")));
+    BMScroll1->ClickScroll = false;
+    BMScroll1->SetScrollIt(true);
+    BMScroll1->ComponentState.Exclude(csReading);
+    BMScroll1->Loaded();
+
+    BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, QStringLiteral("&Print"));
+    BPrint->SetHint(QStringLiteral("Print your results"));
+    BPrint->SetLayout(TButtonLayout::blGlyphTop);
+    BPrint->SetGlyph(QStringLiteral(":/pictures/glyph-print.png"));
+
     BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);
 
+    setTabOrder(Return, BPrint);
+    setTabOrder(BPrint, BitBtn1);
+
     connect(Return, &TBitBtn::Click, this, &TResult::ReturnClick);
+    connect(BPrint, &TBitBtn::Click, this, &TResult::BPrintClick);
     connect(BitBtn1, &TBitBtn::Click, this, &TResult::BitBtn1Click);
 
     SetClientSize(433, 398);
 }
 
+TResult::~TResult() = default;
+
+std::array<TLabel*, 21> TResult::ChartLabels() const {
+    return {Shaft1,  Model1, Weight1, Shaft2,  Model2, Weight2, Shaft3,  Model3, Weight3, Shaft4, Model4,
+            Weight4, Shaft5, Model5,  Weight5, Shaft6, Model6,  Weight6, Shaft7, Model7,  Weight7};
+}
+
 void TResult::ReturnClick() {
     Result->Hide();
     Easton->Show();
+}
+
+// The choices printed are those the chart was computed for, beside the chart they produced.
+void TResult::BPrintClick() {
+    const EastonSelection& computed = Easton->ComputedSelection;
+    EastonReportValues values;
+    values.BowWeight = computed.BowWeight;
+    const QListWidgetItem* length = Easton->LBArrowlen->item(computed.ArrowLengthIndex);
+    values.ArrowLength = length ? length->text() : QString();
+    const QListWidgetItem* type = Easton->LBBowtype->item(computed.BowType);
+    values.BowType = type ? type->text() : QString();
+    values.BroadHeadWeight = LBHWeight->Caption();
+    values.FastFlight = LFastFlight->Caption();
+    values.OverDraw = LOverDraw->Caption();
+    values.OverDrawAmount = LOVDn->Caption();
+    values.Over = LOver->Caption();
+    const std::array<TLabel*, 21> chart = ChartLabels();
+    for (std::size_t row = 0; row < values.Rows.size(); ++row)
+        values.Rows[row] = {chart[3 * row]->Caption(), chart[3 * row + 1]->Caption(),
+                            chart[3 * row + 2]->Caption()};
+    values.Amo = LAmo->Caption();
+    PrintReport(BPrint, EastonReportLines(values));
 }
 
 void TResult::BitBtn1Click() {

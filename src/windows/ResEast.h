@@ -1,19 +1,80 @@
 #pragma once
-// The Easton chart window.
+// The Easton chart window: the echo of the choices, up to seven shafts and the AMO line, all written
+// from outside by the Easton window's Compute; its labels hold the answer that a report reads back.
 
 #include "platform/bitbtn.h"
 #include "platform/form.h"
+
+#include <array>
+
+class TBMScroll;
+class TLabel;
+class TLabel3D;
+class TPanel;
 
 class TResult : public TForm {
     Q_OBJECT
 
 public:
     explicit TResult(QWidget* parent = nullptr);
+    ~TResult() override;
 
+    TLabel3D* Code;
+    TLabel3D* LAmo;
+    TPanel* Panel1;
+    TLabel3D* Label3D1;
+    TLabel3D* Label3D2;
+    TLabel3D* Label3D3;
+    TLabel* Shaft1;
+    TLabel* Model1;
+    TLabel* Weight1;
+    TLabel* Shaft2;
+    TLabel* Model2;
+    TLabel* Weight2;
+    TLabel* Shaft3;
+    TLabel* Model3;
+    TLabel* Weight3;
+    TLabel* Shaft4;
+    TLabel* Model4;
+    TLabel* Weight4;
+    TLabel* Shaft5;
+    TLabel* Model5;
+    TLabel* Weight5;
+    TLabel* Shaft6;
+    TLabel* Model6;
+    TLabel* Weight6;
+    TLabel* Shaft7;
+    TLabel* Model7;
+    TLabel* Weight7;
     TBitBtn* Return;
+    TPanel* Panel2;
+    TLabel* Label24;
+    TLabel3D* LTypeBow;
+    TLabel* Label22;
+    TLabel3D* LBowWeight;
+    TLabel* Label23;
+    TLabel3D* LArrowLen;
+    TLabel* Label25;
+    TLabel3D* LFastFlight;
+    TLabel* Label26;
+    TLabel3D* LRelease;
+    TLabel* Label27;
+    TLabel3D* LBHWeight;
+    TLabel* Label28;
+    TLabel3D* LOverDraw;
+    TLabel3D* LOVDn;
+    TLabel* Label29;
+    TLabel3D* LOver;
+    TPanel* Panel3;
+    TBMScroll* BMScroll1;
+    TBitBtn* BPrint;
     TBitBtn* BitBtn1;
 
+    // The 21 chart labels in record order: Shaft1, Model1, Weight1, Shaft2, ... Weight7.
+    std::array<TLabel*, 21> ChartLabels() const;
+
     void ReturnClick();
+    void BPrintClick();
     void BitBtn1Click();
 };
 

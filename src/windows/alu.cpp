@@ -1,36 +1,433 @@
 #include "windows/alu.h"
 
+#include "controls/Label3d.h"
 #include "platform/application.h"
+#include "platform/cursors.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+#include "selection/amo.h"
+#include "windows/ResEast.h"
 #include "windows/main.h"
 
 #include <QCloseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
 
 TEaston* Easton = nullptr;
+
+namespace {
+
+constexpr int HandCursor = 5;
+
+QStringList Texts(const auto& items) {
+    QStringList texts;
+    for (const char* item : items)
+        texts << QString::fromLatin1(item);
+    return texts;
+}
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The bow-weight bounds of the recurve, round wheel, soft cam and hard cam, before the broadhead.
+struct WeightBounds {
+    int Maximum;
+    int Minimum;
+};
+constexpr std::array<WeightBounds, 4> BowWeightBounds{{{94, 35}, {112, 50}, {106, 45}, {100, 40}}};
+
+TPanel* ChoicePanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* panel = new TPanel(parent, name, left, top, width, height);
+    panel->SetBevelWidth(2);
+    return panel;
+}
+
+TLabel* Heading(QWidget* parent, const QString& name, int left, int top, const QString& caption) {
+    auto* label = new TLabel(parent, name, left, top, caption);
+    label->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true));
+    label->SetFontColor(Qt::black);
+    return label;
+}
+
+QString ItemText(const TListBox* list, int index) {
+    const QListWidgetItem* item = list->item(index);
+    return item ? item->text() : QString();
+}
+
+QString ItemText(const TRadioGroup* group, int index) {
+    const QStringList items = group->Items();
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+} // namespace
 
 TEaston::TEaston(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Easton"));
     setWindowTitle(QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/target.png")));
     setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, syscolor::BtnFace);
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    Image1 =
+        new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, QStringLiteral(":/pictures/target.png"));
+    Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33,
+                        QStringLiteral(":/pictures/portrait.png"));
+    Image2->hide();
+
+    Panel1 = ChoicePanel(this, QStringLiteral("Panel1"), 8, 8, 181, 101);
+    Panel1->SetHint(QStringLiteral("Click on one item"));
+    Label1 = Heading(Panel1, QStringLiteral("Label1"), 12, 8, QStringLiteral("Choice your Bow Type:"));
+    LBBowtype = new TListBox(Panel1, QStringLiteral("LBBowtype"), 12, 28, 153, 61, Texts(EastonBowTypeTexts));
+
+    Panel2 = ChoicePanel(this, QStringLiteral("Panel2"), 204, 8, 309, 65);
+    Label2 = Heading(Panel2, QStringLiteral("Label2"), 16, 8, QStringLiteral("Choice your Bow Weight:"));
+    LabBWDisplay = Heading(Panel2, QStringLiteral("LabBWDisplay"), 164, 4, QString());
+    LabBWDisplay->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 16, true));
+    SBBowWeight = new QScrollBar(Qt::Horizontal, Panel2);
+    SBBowWeight->setObjectName(QStringLiteral("SBBowWeight"));
+    SBBowWeight->setGeometry(12, 28, 281, 23);
+    // The design bounds and position; the creation puts the real ones in place.
+    SBBowWeight->setRange(29, 88);
+    SBBowWeight->setValue(31);
+    SBBowWeight->setPageStep(5);
+    SBBowWeight->setSingleStep(1);
+
+    pAL = ChoicePanel(this, QStringLiteral("pAL"), 8, 120, 169, 85);
+    pAL->SetHint(QStringLiteral("Click on one item"));
+    Label4 = Heading(pAL, QStringLiteral("Label4"), 8, 8, QStringLiteral("Choice your Arrow Length:"));
+    LBArrowlen =
+        new TListBox(pAL, QStringLiteral("LBArrowlen"), 52, 28, 49, 45, Texts(EastonArrowLengthTexts));
+    // Its hints are off: the panel's hint does not show over it.
+    LBArrowlen->installEventFilter(this);
+    LBArrowlen->viewport()->installEventFilter(this);
+
+    Panel3 = ChoicePanel(this, QStringLiteral("Panel3"), 308, 84, 205, 105);
+    Panel3->SetHint(QStringLiteral("Click on one item"));
+    Label5 =
+        Heading(Panel3, QStringLiteral("Label5"), 16, 8, QStringLiteral("Choice your Broadhead Weight:"));
+    LBBroad = new TListBox(Panel3, QStringLiteral("LBBroad"), 44, 28, 121, 61, Texts(BroadheadTexts));
+
+    RGRelease = new TRadioGroup(this, QStringLiteral("RGRelease"), 8, 268, 157, 49,
+                                QStringLiteral("Do you use a Release?"), Texts(ReleaseTexts));
+    RGRelease->SetColumns(2);
+    RGRelease->SetItemIndex(0);
+    RGFastFlight = new TRadioGroup(this, QStringLiteral("RGFastFlight"), 8, 216, 157, 41,
+                                   QStringLiteral("Do you use FastFlight String?"), Texts(FastFlightTexts));
+    RGFastFlight->SetColumns(2);
+    RGFastFlight->SetItemIndex(0);
+
+    Panel4 = new TPanel(this, QStringLiteral("Panel4"), 180, 248, 265, 197);
+    Panel4->SetBevelInner(TPanelBevel::bvLowered);
+    Panel4->SetBevelWidth(4);
+    Panel4->SetBorderWidth(2);
+    Panel4->SetBorderStyle(TPanelBorderStyle::bsSingle);
+    const char* captions[] = {"Bow Type:",    "Bow Weight:", "Arrow Length:", "Broadhead Weight:",
+                              "Fast Flight:", "Release:",    "Overdraw:"};
+    TLabel** captionLabels[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &LOverdraw};
+    TLabel** echoLabels[] = {&LabBT, &LabBW, &LabAL, &LabBHW, &LabFF, &LabRL, &LabOVD};
+    const char* echoNames[] = {"LabBT", "LabBW", "LabAL", "LabBHW", "LabFF", "LabRL", "LabOVD"};
+    for (int i = 0; i < 7; ++i) {
+        const int top = 20 + 22 * i;
+        const QString name = i < 6 ? QStringLiteral("Label%1").arg(9 + i) : QStringLiteral("LOverdraw");
+        // The captions end at x = 111 whatever their width in the font in use.
+        TLabel* caption = new TLabel(Panel4, name, 0, top, QString());
+        caption->SetAlignment(taRightJustify);
+        caption->setGeometry(0, top, 112, caption->height());
+        caption->SetCaption(QString::fromLatin1(captions[i]));
+        *captionLabels[i] = caption;
+        *echoLabels[i] = new TLabel(Panel4, QString::fromLatin1(echoNames[i]), 128, top, QString());
+    }
+
+    Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61, QStringLiteral("C&ompute"));
+    Compute->SetHint(QStringLiteral("Compute your shaft"));
+    Compute->SetLayout(TButtonLayout::blGlyphTop);
+    Compute->SetGlyph(QStringLiteral(":/pictures/glyph-compute.png"));
 
     BtClose = new TBitBtn(this, QStringLiteral("BtClose"), 464, 404, 77, 37, QStringLiteral("&Close"));
     BtClose->SetHint(QStringLiteral("Return to the main page"));
-    BtClose->SetGlyph(QStringLiteral(":/pictures/glyph-close.png"));
+    BtClose->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
     BtClose->SetCancel(true);
-    BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
-    BAide->HelpContext = 2;
-    BAide->SetKind(TBitBtnKind::bkHelp);
 
+    RGOverdraw = new TRadioGroup(this, QStringLiteral("RGOverdraw"), 8, 328, 157, 41,
+                                 QStringLiteral("Do you use Overdraw Bow?"), Texts(OverdrawTexts));
+    RGOverdraw->SetColumns(2);
+    RGOverdraw->SetItemIndex(0);
+
+    Panel5 = ChoicePanel(this, QStringLiteral("Panel5"), 8, 380, 157, 61);
+    Label8 =
+        new TLabel(Panel5, QStringLiteral("Label8"), 4, 4, QStringLiteral("Choice your Overdraw Amount:"));
+    LBOverdraw =
+        new TListBox(Panel5, QStringLiteral("LBOverdraw"), 52, 20, 37, 32, Texts(OverdrawAmountTexts));
+    LBOverdraw->SetHint(QStringLiteral("Click on one number!"));
+    LBOverdraw->setEnabled(false);
+
+    RGOver = new TRadioGroup(this, QStringLiteral("RGOver"), 232, 200, 277, 41,
+                             QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"),
+                             Texts(ShortBowTexts));
+    RGOver->SetColumns(2);
+    RGOver->SetItemIndex(0);
+    RGOver->setEnabled(false);
+
+    BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
+    BAide->SetKind(TBitBtnKind::bkHelp);
+    BAide->HelpContext = 2;
+
+    // Tab order: the panels' lists, the radio groups and the buttons as the window orders them.
+    QWidget* order[] = {LBBowtype,
+                        SBBowWeight,
+                        LBArrowlen,
+                        LBBroad,
+                        RGRelease->Button(0),
+                        RGRelease->Button(1),
+                        RGFastFlight->Button(0),
+                        RGFastFlight->Button(1),
+                        Compute,
+                        BtClose,
+                        RGOverdraw->Button(0),
+                        RGOverdraw->Button(1),
+                        LBOverdraw,
+                        RGOver->Button(0),
+                        RGOver->Button(1),
+                        BAide};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(Image1, &TImage::Click, this, &TEaston::Image1Click);
+    connect(Image1, &TImage::DblClick, this, &TEaston::Image1DblClick);
+    connect(Image2, &TImage::Click, this, &TEaston::Image2Click);
+    connect(LBBowtype, &TListBox::Click, this, &TEaston::LBBowtypeClick);
+    connect(SBBowWeight, &QScrollBar::valueChanged, this, &TEaston::SBBowWeightChange);
+    connect(LBArrowlen, &TListBox::Click, this, &TEaston::LBArrowlenClick);
+    connect(LBBroad, &TListBox::Click, this, &TEaston::LBBroadClick);
+    connect(RGRelease, &TRadioGroup::Click, this, &TEaston::RGReleaseClick);
+    connect(RGFastFlight, &TRadioGroup::Click, this, &TEaston::RGFastFlightClick);
+    connect(Compute, &TBitBtn::Click, this, &TEaston::ComputeClick);
     connect(BtClose, &TBitBtn::Click, this, &TEaston::BtCloseClick);
-    // A help-kind button with a help context opens it itself; this handler never runs.
+    connect(RGOverdraw, &TRadioGroup::Click, this, &TEaston::RGOverdrawClick);
+    connect(LBOverdraw, &TListBox::Click, this, &TEaston::LBOverdrawClick);
+    connect(RGOver, &TRadioGroup::Click, this, &TEaston::RGOverClick);
+    // A help-kind button with a help context answers its click itself; this handler never runs.
     connect(BAide, &TBitBtn::Click, this, &TEaston::BAideClick);
 
     SetOuterSize(561, 482);
+    // A sizeable border: the outer size is where the window starts, not a fixed size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void TEaston::FormCreate() {}
+TEaston::~TEaston() = default;
+
+void TEaston::FormCreate() {
+    Screen().SetCursor(HandCursor, LoadCursorResource(QStringLiteral("HandPtr")));
+    for (QWidget* control : {static_cast<QWidget*>(SBBowWeight), static_cast<QWidget*>(LBBowtype),
+                             static_cast<QWidget*>(LBArrowlen), static_cast<QWidget*>(LBBroad),
+                             static_cast<QWidget*>(LBOverdraw)})
+        SetControlCursor(control, HandCursor);
+    ResetChoices();
+}
+
+void TEaston::ResetChoices() {
+    LBBowtype->SetItemIndex(0);
+    LBBowtypeClick();
+    SBBowWeight->setValue(64);
+    SBBowWeightChange();
+    LBArrowlen->SetItemIndex(5);
+    LBArrowlenClick();
+    LBBroad->SetItemIndex(2);
+    LBBroadClick();
+    RGFastFlight->SetItemIndex(0);
+    RGFastFlightClick();
+    RGRelease->SetItemIndex(0);
+    RGReleaseClick();
+    LBOverdraw->setEnabled(false);
+    RGOverdraw->SetItemIndex(0);
+    RGOverdrawClick();
+    RGOver->SetItemIndex(0);
+    RGOverClick();
+}
+
+// The maximum first, then the minimum: every maximum lies above every minimum. A position outside
+// the new bounds moves to the nearest one and the change is reported as any other.
+void TEaston::SetBowWeightBounds() {
+    const WeightBounds bounds = BowWeightBounds.at(static_cast<std::size_t>(EastonSelection.BowType));
+    const int correction = 3 * EastonSelection.BroadheadClass;
+    SBBowWeight->setMaximum(bounds.Maximum - correction);
+    SBBowWeight->setMinimum(bounds.Minimum - correction);
+}
+
+void TEaston::LBBowtypeClick() {
+    EastonSelection.BowType = LBBowtype->ItemIndex();
+    LabBT->SetCaption(ItemText(LBBowtype, EastonSelection.BowType));
+    SetBowWeightBounds();
+    RGOver->setEnabled(EastonSelection.BowType >= 1);
+}
+
+void TEaston::SBBowWeightChange() {
+    EastonSelection.BowWeight = SBBowWeight->value();
+    const QString text = QString::number(EastonSelection.BowWeight) + QStringLiteral(" Lbs");
+    LabBWDisplay->SetCaption(text);
+    LabBW->SetCaption(text);
+}
+
+void TEaston::LBArrowlenClick() {
+    EastonSelection.ArrowLengthIndex = LBArrowlen->ItemIndex();
+    LabAL->SetCaption(ItemText(LBArrowlen, EastonSelection.ArrowLengthIndex) + QStringLiteral("\""));
+}
+
+void TEaston::LBBroadClick() {
+    EastonSelection.BroadheadClass = LBBroad->ItemIndex();
+    LabBHW->SetCaption(ItemText(LBBroad, EastonSelection.BroadheadClass));
+    SetBowWeightBounds();
+}
+
+void TEaston::RGFastFlightClick() {
+    EastonSelection.FastFlightItem = RGFastFlight->ItemIndex();
+    LabFF->SetCaption(ItemText(RGFastFlight, EastonSelection.FastFlightItem));
+}
+
+void TEaston::RGReleaseClick() {
+    EastonSelection.ReleaseItem = RGRelease->ItemIndex();
+    LabRL->SetCaption(ItemText(RGRelease, EastonSelection.ReleaseItem));
+}
+
+void TEaston::RGOverdrawClick() {
+    EastonSelection.OverdrawItem = RGOverdraw->ItemIndex();
+    LabOVD->SetCaption(ItemText(RGOverdraw, EastonSelection.OverdrawItem));
+    LBOverdraw->setEnabled(EastonSelection.OverdrawItem == 1);
+}
+
+void TEaston::LBOverdrawClick() {
+    EastonSelection.OverdrawAmount = LBOverdraw->ItemIndex();
+    LabOVD->SetCaption(ItemText(LBOverdraw, EastonSelection.OverdrawAmount) + QStringLiteral("\""));
+}
+
+void TEaston::RGOverClick() {
+    EastonSelection.ShortBowItem = RGOver->ItemIndex();
+}
+
+void TEaston::Image1Click() {
+    ResetChoices();
+}
+
+void TEaston::Image1DblClick() {
+    ToggleImage2();
+}
+
+void TEaston::Image2Click() {
+    ToggleImage2();
+}
+
+void TEaston::ToggleImage2() {
+    Image2->setVisible(!Image2->isVisible());
+}
+
+void TEaston::EchoChoices() {
+    const ::EastonSelection& choices = EastonSelection;
+    Result->LTypeBow->SetCaption(ItemText(LBBowtype, choices.BowType));
+    Result->LBowWeight->SetCaption(QString::number(choices.BowWeight) + QStringLiteral(" Lbs"));
+    Result->LArrowLen->SetCaption(ItemText(LBArrowlen, choices.ArrowLengthIndex) + QStringLiteral("\""));
+    Result->LBHWeight->SetCaption(ItemText(LBBroad, choices.BroadheadClass));
+    Result->LFastFlight->SetCaption(ItemText(RGFastFlight, choices.FastFlightItem));
+    Result->LRelease->SetCaption(ItemText(RGRelease, choices.ReleaseItem));
+    Result->LOverDraw->SetCaption(ItemText(RGOverdraw, choices.OverdrawItem));
+    Result->LOVDn->SetCaption(choices.OverdrawItem == 1
+                                  ? ItemText(LBOverdraw, choices.OverdrawAmount) + QStringLiteral("\"")
+                                  : QString());
+    Result->LOver->SetCaption(ItemText(RGOver, choices.ShortBowItem));
+}
+
+void TEaston::ShowChartRecord(const ChartRecord& record) {
+    Result->Code->SetCaption(Latin1(record.Key));
+    const std::array<TLabel*, 21> labels = Result->ChartLabels();
+    for (std::size_t row = 0; row < record.Rows.size(); ++row) {
+        labels[3 * row]->SetCaption(Latin1(record.Rows[row].Shaft));
+        labels[3 * row + 1]->SetCaption(Latin1(record.Rows[row].Model));
+        labels[3 * row + 2]->SetCaption(Latin1(record.Rows[row].Weight));
+    }
+}
+
+// The chart never shows shafts that were not computed for the choices echoed above them.
+void TEaston::ClearChartRecord() {
+    Result->Code->SetCaption(QString());
+    for (TLabel* label : Result->ChartLabels())
+        label->SetCaption(QString());
+}
+
+void TEaston::ComputeClick() {
+    const int weight = EffectiveWeight(EastonSelection);
+    const int column = ChartColumn(EastonSelection, weight);
+    ChartKeyText = ChartKey(EastonSelection.ArrowLengthIndex, column);
+
+    ComputedSelection = EastonSelection;
+    EchoChoices();
+
+    bool handedOver = false;
+    ScanAnswer answer;
+    try {
+        answer = ScanChart(ChartKeyText, [this, &handedOver](const ChartRecord& record) {
+            handedOver = true;
+            ShowChartRecord(record);
+        });
+    } catch (...) {
+        // Rows handed over before a failing read stay; rows of an earlier compute do not.
+        if (!handedOver)
+            ClearChartRecord();
+        throw;
+    }
+
+    if (answer == ScanAnswer::FileMissing) {
+        ClearChartRecord();
+        Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
+                                QStringLiteral("File *.DA2 not found"), MB_OK + MB_ICONSTOP);
+    } else if (answer == ScanAnswer::NotFound) {
+        ClearChartRecord();
+        Application->MessageBox(QStringLiteral("Datas not existing for this values"), QStringLiteral("Sorry"),
+                                MB_OK + MB_ICONINFORMATION);
+        return;
+    }
+    Result->Show();
+    Amo();
+}
+
+void TEaston::Amo() {
+    const int amoClass = AmoClass(EastonSelection.BowType, EastonSelection.BowWeight);
+    AmoKeyText = AmoKey(EastonSelection.ArrowLengthIndex, amoClass);
+
+    bool handedOver = false;
+    ScanAnswer answer;
+    try {
+        answer = ScanAmo(AmoKeyText, [&handedOver](const std::string& line) {
+            handedOver = true;
+            Result->LAmo->SetCaption(Latin1(line));
+        });
+    } catch (...) {
+        // A line handed over before a failing read stays; a line of an earlier compute does not.
+        if (!handedOver)
+            Result->LAmo->SetCaption(QString());
+        throw;
+    }
+
+    if (answer == ScanAnswer::FileMissing) {
+        Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
+                                QStringLiteral("File *.DA3 not found"), MB_OK + MB_ICONSTOP);
+        // No AMO line for these choices: an earlier one would not belong to them.
+        Result->LAmo->SetCaption(QString());
+    } else if (answer == ScanAnswer::NotFound) {
+        Result->LAmo->SetCaption(QString());
+    }
+}
 
 void TEaston::BtCloseClick() {
+    Image2->hide();
+    Image1->show();
     Form1->Show();
     Close();
 }
@@ -40,4 +437,10 @@ void TEaston::BAideClick() {}
 void TEaston::closeEvent(QCloseEvent* event) {
     event->ignore();
     BtCloseClick();
+}
+
+bool TEaston::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && (watched == LBArrowlen || watched == LBArrowlen->viewport()))
+        return true;
+    return TForm::eventFilter(watched, event);
 }

@@ -1,37 +1,246 @@
 #include "windows/bois.h"
 
+#include "controls/Bmscroll.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/maker.h"
+#include "platform/panel.h"
+#include "reports/report.h"
 #include "windows/main.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
 
 TFrWood* FrWood = nullptr;
+
+namespace {
+
+QStringList Texts(const auto& items) {
+    QStringList texts;
+    for (const char* item : items)
+        texts << QString::fromLatin1(item);
+    return texts;
+}
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetWindowColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A read-only answer field of the navy result panel: no border, white bold text.
+QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, top, width, height);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true));
+    edit->setTextMargins(0, 0, 0, 0);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, syscolor::Navy);
+    palette.setColor(QPalette::Text, Qt::white);
+    edit->setPalette(palette);
+    return edit;
+}
+
+} // namespace
 
 TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("FrWood"));
     setWindowTitle(QStringLiteral("Wood Arrows - QUILLMAR 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setFont(WindowFont());
-    setBackgroundRole(QPalette::Dark);
-    setAutoFillBackground(true);
+    SetWindowColour(this, syscolor::AppWorkSpace);
 
-    BHelp = new TBitBtn(this, QStringLiteral("BHelp"), 192 + 252, 184 + 80, 75, 25, QStringLiteral("&Help"));
+    const QFont bold = ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true);
+
+    Panel3 = new TPanel(this, QStringLiteral("Panel3"), 8, 12, 333, 57);
+    Panel3->SetBevelWidth(2);
+    Label3 = new TLabel(Panel3, QStringLiteral("Label3"), 28, 8, QStringLiteral("Choice your Bow Weight:"));
+    LabBWChoice = new TLabel(Panel3, QStringLiteral("LabBWChoice"), 152, 8, QString());
+    QFont boldItalic = bold;
+    boldItalic.setItalic(true);
+    LabBWChoice->setFont(boldItalic);
+    LabBWChoice->SetFontColor(Qt::black);
+    BowWeight = new QScrollBar(Qt::Horizontal, Panel3);
+    BowWeight->setObjectName(QStringLiteral("BowWeight"));
+    BowWeight->setGeometry(28, 28, 289, 15);
+    BowWeight->setRange(40, 99);
+    BowWeight->setValue(64);
+    BowWeight->setPageStep(10);
+    BowWeight->setSingleStep(1);
+
+    Panel4 = new TPanel(this, QStringLiteral("Panel4"), 8, 80, 153, 145);
+    Panel4->SetBevelWidth(2);
+    Label4 =
+        new TLabel(Panel4, QStringLiteral("Label4"), 16, 12, QStringLiteral("Choice your Arrow Length:"));
+    ArrowLength =
+        new TListBox(Panel4, QStringLiteral("ArrowLength"), 16, 40, 45, 85, Texts(WoodArrowLengthTexts));
+    ArrowLength->SetSorted(true);
+    ArrowLength->SetItemHeight(16);
+
+    Panel5 = new TPanel(this, QStringLiteral("Panel5"), 192, 84, 253, 85);
+    Panel5->SetBevelWidth(2);
+    Label8 = new TLabel(Panel5, QStringLiteral("Label8"), 16, 8, QStringLiteral("Choice your Bow type:"));
+    // The bow type list lies on the window, over its panel.
+    BowType = new TListBox(this, QStringLiteral("BowType"), 200, 112, 237, 49, Texts(WoodBowTypeTexts));
+    BowType->SetItemHeight(13);
+
+    Panel6 = new TPanel(this, QStringLiteral("Panel6"), 192, 184, 341, 121);
+    Panel6->SetBevelOuter(TPanelBevel::bvRaised);
+    Panel6->SetBevelInner(TPanelBevel::bvLowered);
+    Panel6->SetBevelWidth(2);
+    Panel6->SetBorderStyle(TPanelBorderStyle::bsSingle);
+    Label5 = new TLabel(Panel6, QStringLiteral("Label5"), 8, 12, QStringLiteral("Yours Choices:"));
+    Label5->setFont(bold);
+    Label5->SetFontColor(Qt::black);
+    Label6 = new TLabel(Panel6, QStringLiteral("Label6"), 20, 36, QStringLiteral("Bow Weight:"));
+    Label7 = new TLabel(Panel6, QStringLiteral("Label7"), 15, 60, QStringLiteral("Arrow Length:"));
+    Label9 = new TLabel(Panel6, QStringLiteral("Label9"), 30, 84, QStringLiteral("Bow Type:"));
+    LabBW = new TLabel(Panel6, QStringLiteral("LabBW"), 92, 36, QString());
+    LabAL = new TLabel(Panel6, QStringLiteral("LabAL"), 92, 60, QString());
+    LabBT = new TLabel(Panel6, QStringLiteral("LabBT"), 92, 84, QString());
+    BHelp = new TBitBtn(Panel6, QStringLiteral("BHelp"), 252, 80, 75, 25, QStringLiteral("&Help"));
     BHelp->HelpContext = 3;
-    BHelp->SetGlyph(QStringLiteral(":/pictures/glyph-help.png"));
+    BHelp->SetGlyph(QStringLiteral(":/pictures/glyph-helpkind.png"));
+
+    BtDo = new TBitBtn(this, QStringLiteral("BtDo"), 460, 196, 57, 61, QStringLiteral("C&ompute"));
+    BtDo->SetHint(QStringLiteral("Compute your shaft"));
+    BtDo->SetLayout(TButtonLayout::blGlyphTop);
+    BtDo->SetGlyph(QStringLiteral(":/pictures/glyph-compute.png"));
+
+    PResult = new TPanel(this, QStringLiteral("PResult"), 184, 312, 253, 61);
+    PResult->SetColor(syscolor::Navy);
+    PResult->SetBevelOuter(TPanelBevel::bvRaised);
+    PResult->SetBevelInner(TPanelBevel::bvLowered);
+    PResult->SetBevelWidth(3);
+    PResult->hide();
+    Label1 = new TLabel(PResult, QStringLiteral("Label1"), 16, 24, QStringLiteral("SHAFT:"));
+    Label1->SetFontColor(Qt::yellow);
+    shaft = ResultEdit(PResult, QStringLiteral("shaft"), 60, 24, 33, 21);
+    Label2 = new TLabel(PResult, QStringLiteral("Label2"), 156, 24, QStringLiteral("SPINE:"));
+    Label2->SetFontColor(Qt::yellow);
+    Spine = ResultEdit(PResult, QStringLiteral("Spine"), 196, 24, 49, 21);
+
+    Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
+    Imprim->SetHint(QStringLiteral("Print the result"));
+    Imprim->SetLayout(TButtonLayout::blGlyphTop);
+    Imprim->SetGlyph(QStringLiteral(":/pictures/glyph-print.png"));
+    Imprim->setEnabled(false);
+
     Sortie = new TBitBtn(this, QStringLiteral("Sortie"), 464, 100, 61, 57, QStringLiteral("&Close"));
     Sortie->SetHint(QStringLiteral("Return to previous"));
     Sortie->SetLayout(TButtonLayout::blGlyphTop);
-    Sortie->SetGlyph(QStringLiteral(":/pictures/glyph-close.png"));
+    Sortie->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
 
-    connect(BHelp, &TBitBtn::Click, this, &TFrWood::BHelpClick);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(480, 36, 33, 33);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/woodicon.png")));
+    Image1->setToolTip(QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice));
+
+    Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 244, 161, 133);
+    Panel2->SetBevelWidth(5);
+
+    // The banner is read as a window description reads it: stored properties, then Loaded.
+    BMScroll1 = new TBMScroll(this);
+    BMScroll1->setObjectName(QStringLiteral("BMScroll1"));
+    BMScroll1->setGeometry(20, 256, 142, 109);
+    BMScroll1->ComponentState.Include(csReading);
+    BMScroll1->SetBitmap(QImage(QStringLiteral(":/pictures/banner.png")));
+    BMScroll1->ClickScroll = false;
+    BMScroll1->SetScrollIt(true);
+    BMScroll1->setToolTip(QString::fromUtf8(maker::Brochure));
+    BMScroll1->ComponentState.Exclude(csReading);
+    BMScroll1->Loaded();
+
+    setTabOrder(BtDo, Imprim);
+    setTabOrder(Imprim, Sortie);
+    setTabOrder(Sortie, shaft);
+    setTabOrder(shaft, Spine);
+    setTabOrder(Spine, BowWeight);
+    setTabOrder(BowWeight, ArrowLength);
+    setTabOrder(ArrowLength, BowType);
+    setTabOrder(BowType, BHelp);
+
+    connect(BowWeight, &QScrollBar::valueChanged, this, &TFrWood::BowWeightChange);
+    connect(ArrowLength, &TListBox::Click, this, &TFrWood::ArrowLengthClick);
+    connect(BowType, &TListBox::Click, this, &TFrWood::BowTypeClick);
+    connect(BtDo, &TBitBtn::Click, this, &TFrWood::BtDoClick);
+    connect(Imprim, &TBitBtn::Click, this, &TFrWood::ImprimClick);
     connect(Sortie, &TBitBtn::Click, this, &TFrWood::SortieClick);
+    connect(BHelp, &TBitBtn::Click, this, &TFrWood::BHelpClick);
 
     SetOuterSize(552, 416);
 }
 
-void TFrWood::FormCreate() {}
+TFrWood::~TFrWood() = default;
+
+void TFrWood::FormCreate() {
+    ClearResult();
+    chart_.SetFileName(WoodChartFileName);
+    BowWeight->setValue(64);
+    BowWeightChange();
+    ArrowLength->SetItemIndex(5);
+    ArrowLengthClick();
+    BowType->SetItemIndex(2);
+    BowTypeClick();
+}
+
+void TFrWood::BowWeightChange() {
+    WoodSelection.BowWeight = BowWeight->value();
+    const QString text = QString::number(WoodSelection.BowWeight) + QStringLiteral(" Lbs");
+    LabBWChoice->SetCaption(text);
+    LabBW->SetCaption(text);
+}
+
+void TFrWood::ArrowLengthClick() {
+    WoodSelection.ArrowLengthIndex = ArrowLength->ItemIndex();
+    LabAL->SetCaption(ArrowLength->item(ArrowLength->ItemIndex())->text() + QStringLiteral("  Inches"));
+}
+
+void TFrWood::BowTypeClick() {
+    WoodSelection.BowTypeIndex = BowType->ItemIndex();
+    LabBT->SetCaption(BowType->item(BowType->ItemIndex())->text());
+}
+
+void TFrWood::BtDoClick() {
+    QtMessageDialogs dialogs;
+    const WoodAnswer answer = chart_.FindWoodShaft(WoodSelection, dialogs);
+    // Only an answer may be printed: a lookup that found nothing leaves Print as it was.
+    if (answer.Kind == WoodAnswerKind::Found) {
+        ShowWoodRecord();
+        Imprim->setEnabled(true);
+    }
+}
+
+void TFrWood::ImprimClick() {
+    WoodReportValues values;
+    values.BowWeight = WoodSelection.BowWeight;
+    values.ArrowLength = ArrowLength->item(WoodSelection.ArrowLengthIndex)->text();
+    values.BowType = BowType->currentItem() ? BowType->currentItem()->text() : QString();
+    values.Spine = Latin1(CurrentWoodRecord().Spine);
+    values.Shaft = Latin1(CurrentWoodRecord().Shaft);
+    PrintReport(Imprim, WoodReportLines(values));
+    // One print per answer: the next Compute that finds one enables it again.
+    Imprim->setEnabled(false);
+}
 
 void TFrWood::SortieClick() {
+    PResult->hide();
+    Imprim->setEnabled(false);
     Form1->Show();
     Close();
 }
@@ -39,6 +248,17 @@ void TFrWood::SortieClick() {
 void TFrWood::BHelpClick() {
     Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
     Application->HelpCommand(HELP_CONTEXT, 3);
+}
+
+void TFrWood::ClearResult() {
+    shaft->clear();
+    Spine->clear();
+}
+
+void TFrWood::ShowWoodRecord() {
+    shaft->setText(Latin1(CurrentWoodRecord().Shaft));
+    Spine->setText(Latin1(CurrentWoodRecord().Spine));
+    PResult->show();
 }
 
 void TFrWood::closeEvent(QCloseEvent* event) {
