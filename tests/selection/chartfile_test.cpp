@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -50,12 +51,30 @@ TEST_F(ChartFileTest, OpenFailuresCarryTheRunTimesNumbers) {
 }
 
 TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root reads any file";
     WriteFile("locked", std::string(20, '\0'));
     std::filesystem::permissions("locked", std::filesystem::perms::none);
-    RecordFile file;
-    EXPECT_EQ(CodeOf([&] { file.Open("locked", 20); }), 5);
+    if (!RunningAsRoot()) {
+        RecordFile file;
+        EXPECT_EQ(CodeOf([&] { file.Open("locked", 20); }), 5);
+        return;
+    }
+    // Root reads any file: try the open as the unprivileged user "nobody" in a child process.
+    std::filesystem::permissions(".",
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+        RecordFile file;
+        ::_exit(CodeOf([&] { file.Open("locked", 20); }));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99)
+        GTEST_SKIP() << "cannot become the user nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 5);
 }
 
 TEST_F(ChartFileTest, ReadsEveryRecordAcrossBufferRefills) {

@@ -147,14 +147,24 @@ TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFields) {
     EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "ABCDE");
 }
 
-TEST_F(WoodChartTest, OpenFailuresRaiseTheInOutError) {
+TEST_F(WoodChartTest, AChartHeldByAWriterCannotBeOpened) {
     WriteFile("QUILLMAR.DA1", WoodBytes("286", "a", "b"));
     const int writer = ::open("QUILLMAR.DA1", O_RDWR);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
-    EXPECT_THROW(chart.FindWoodShaft({}, dialogs), InOutError); // held by a writer
+    try {
+        chart.FindWoodShaft({}, dialogs);
+        FAIL() << "a chart held by a writer was opened";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Code(), 32);
+    }
     ::close(writer);
     EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found); // free again
+}
+
+TEST_F(WoodChartTest, AnUnreadableChartRaisesAccessDenied) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "a", "b"));
     if (RunningAsRoot())
         GTEST_SKIP() << "root reads any file";
     std::filesystem::permissions("QUILLMAR.DA1", std::filesystem::perms::none);
