@@ -57,7 +57,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
         if (text().isEmpty())
             setText(QStringLiteral("&Help"));
         if (normal_.isNull())
-            SetGlyph(QStringLiteral(":/pictures/glyph-help.png"));
+            SetGlyph(QStringLiteral(":/pictures/glyph-helpkind.png"));
     }
 }
 

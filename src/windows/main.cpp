@@ -31,7 +31,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
     // The menu bar keeps the system's colours, not the window's aqua.
-    MainMenu1->setPalette(QApplication::palette(MainMenu1));
+    QPalette system = MainMenu1->palette();
+    system.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    MainMenu1->setPalette(system);
     MainMenu1->setAutoFillBackground(true);
     Arrows1 = MainMenu1->addMenu(QStringLiteral("&Arrows"));
     Arrows1->setObjectName(QStringLiteral("Arrows1"));

@@ -75,6 +75,8 @@ TEST_F(Windows, StartUpCreatesTheFourWindowsInOrderAndShowsOnlyTheMainOneCentred
     EXPECT_EQ(Easton->windowTitle(), QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
     EXPECT_EQ(Result->windowTitle(), QStringLiteral("Display Easton® Chart"));
     EXPECT_EQ(Result->size(), QSize(433, 398));
+    for (TForm* form : Application->Forms())
+        EXPECT_FALSE(form->windowIcon().isNull()) << form->objectName().toStdString();
 }
 
 // The controls keep the old layout below the menu bar, and none is cut off by the window's edge.
