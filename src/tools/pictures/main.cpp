@@ -8,6 +8,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Drawing needs fonts, never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
