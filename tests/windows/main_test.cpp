@@ -6,10 +6,13 @@
 #include "windows/main.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -261,6 +264,25 @@ TEST_F(Windows, ExitEndsTheProgramFromTheButtonTheMenuOrTheTitleBar) {
         EXPECT_TRUE(VisibleForms().empty()) << what;
         Application->ShowMainForm();
     }
+}
+
+// The shipped help file, found beside the program, opens at each topic the windows ask for.
+TEST(ShippedHelp, ViewerOpensQuillmarHlpAtContentsAndBothContexts) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    HelpBrowser& viewer = RealHelpViewer();
+    std::vector<QString> texts;
+    for (const auto& [command, data] : {std::pair{HELP_CONTENTS, 0}, {HELP_CONTEXT, 2}, {HELP_CONTEXT, 3}}) {
+        ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("QUILLMAR.HLP"), command, data));
+        EXPECT_FALSE(viewer.Browser()->toPlainText().contains(QStringLiteral("was not found")));
+        // The first line in view is the topic's own.
+        const QTextCursor top = viewer.Browser()->cursorForPosition(QPoint(4, 4));
+        texts.push_back(top.block().text());
+    }
+    QDir::setCurrent(previous);
+    viewer.Release();
+    EXPECT_NE(texts[0], texts[1]);
+    EXPECT_NE(texts[1], texts[2]);
 }
 
 TEST_F(Windows, ScreenshotOfEveryWindowForLooking) {

@@ -1,0 +1,421 @@
+#include "working_fixture.h"
+
+#include "controls/Label3d.h"
+#include "platform/cursors.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "selection/amo.h"
+#include "selection/easton.h"
+#include "windows/ResEast.h"
+#include "windows/alu.h"
+#include "windows/main.h"
+
+#include <QScrollBar>
+
+namespace {
+
+QString AmoText(const char* minWeight) {
+    return QString::fromLatin1(AmoLinePrefix) + minWeight + " grs";
+}
+
+// An Easton record whose 21 texts are "<tag>S1", "<tag>M1", "<tag>W1", ... "<tag>W7".
+std::vector<std::string> EastonRecord(const std::string& key, const std::string& tag) {
+    std::vector<std::string> fields{key};
+    for (int row = 1; row <= 7; ++row)
+        for (const char* kind : {"S", "M", "W"})
+            fields.push_back(tag + kind + std::to_string(row));
+    return fields;
+}
+
+class EastonWindow : public WorkingWindowTest {
+protected:
+    void SetUp() override {
+        WorkingWindowTest::SetUp();
+        Form1->BtEastonClick();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Easton));
+    }
+
+    // Puts the choices back as the program creates them, the overdraw amount included.
+    static void Restart() {
+        Easton->LBOverdraw->SetItemIndex(-1);
+        Easton->EastonSelection.OverdrawAmount = 0;
+        Easton->Image2->hide();
+        Easton->ResetChoices();
+    }
+
+    static QStringList ChartTexts() {
+        QStringList texts{Result->Code->Caption()};
+        for (TLabel* label : Result->ChartLabels())
+            texts << label->Caption();
+        return texts;
+    }
+
+    static QStringList RecordTexts(const std::string& key, const std::string& tag) {
+        QStringList texts;
+        for (const std::string& field : EastonRecord(key, tag))
+            texts << QString::fromStdString(field);
+        return texts;
+    }
+
+    static QStringList EmptyChart() { return QStringList(22, QString()); }
+
+    static QStringList Echo() {
+        return {Result->LTypeBow->Caption(),  Result->LBowWeight->Caption(), Result->LArrowLen->Caption(),
+                Result->LBHWeight->Caption(), Result->LFastFlight->Caption(), Result->LRelease->Caption(),
+                Result->LOverDraw->Caption(), Result->LOVDn->Caption(),      Result->LOver->Caption()};
+    }
+
+    static QStringList Summary() {
+        return {Easton->LabBT->Caption(),  Easton->LabBW->Caption(), Easton->LabAL->Caption(),
+                Easton->LabBHW->Caption(), Easton->LabFF->Caption(), Easton->LabRL->Caption(),
+                Easton->LabOVD->Caption()};
+    }
+
+    // The default choices' keys: chart 287, AMO 286.
+    static void WriteCharts() {
+        WriteChart(EastonChartFileName, EastonLayout,
+                   {EastonRecord("287", "A"), EastonRecord("2310", "X"), EastonRecord("287", "B")});
+        WriteChart(AmoChartFileName, AmoLayout, {{"286", "300"}, {"2310", "999"}, {"286", "310"}});
+    }
+};
+
+// Runs first in this program, so both windows show what their creation left in them.
+TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) {
+    EXPECT_EQ(Summary(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
+    EXPECT_EQ(Easton->LabBWDisplay->Caption(), "64 Lbs");
+    EXPECT_EQ(Easton->SBBowWeight->minimum(), 29);
+    EXPECT_EQ(Easton->SBBowWeight->maximum(), 88);
+    EXPECT_EQ(Easton->SBBowWeight->value(), 64);
+    EXPECT_EQ(Easton->LBBowtype->ItemIndex(), 0);
+    EXPECT_EQ(Easton->LBArrowlen->ItemIndex(), 5);
+    EXPECT_EQ(Easton->LBBroad->ItemIndex(), 2);
+    EXPECT_EQ(Easton->RGFastFlight->ItemIndex(), 0);
+    EXPECT_EQ(Easton->RGRelease->ItemIndex(), 0);
+    EXPECT_EQ(Easton->RGOverdraw->ItemIndex(), 0);
+    EXPECT_EQ(Easton->RGOver->ItemIndex(), 0);
+    EXPECT_FALSE(Easton->RGOver->isEnabled());
+    EXPECT_FALSE(Easton->LBOverdraw->isEnabled());
+    EXPECT_EQ(Easton->LBOverdraw->ItemIndex(), -1);
+    EXPECT_TRUE(Easton->Image1->isVisible());
+    EXPECT_FALSE(Easton->Image2->isVisible());
+    const EastonSelection start;
+    const EastonSelection& now = Easton->EastonSelection;
+    EXPECT_EQ(std::tie(now.BowType, now.BowWeight, now.ArrowLengthIndex, now.BroadheadClass, now.FastFlightItem,
+                       now.ReleaseItem, now.OverdrawItem, now.OverdrawAmount, now.ShortBowItem),
+              std::tie(start.BowType, start.BowWeight, start.ArrowLengthIndex, start.BroadheadClass,
+                       start.FastFlightItem, start.ReleaseItem, start.OverdrawItem, start.OverdrawAmount,
+                       start.ShortBowItem));
+
+    // The hand, pointing with its index finger, over the five choice controls.
+    EXPECT_EQ(Screen().Cursor(5).hotSpot(), QPoint(2, 1));
+    for (QWidget* control : std::initializer_list<QWidget*>{Easton->SBBowWeight, Easton->LBBowtype,
+                                                            Easton->LBArrowlen, Easton->LBBroad, Easton->LBOverdraw})
+        EXPECT_EQ(ControlCursor(control), 5) << control->objectName().toStdString();
+
+    QStringList design{"Code"};
+    for (int row = 1; row <= 7; ++row)
+        design << QString("Shaft%1").arg(row) << QString("Model%1").arg(row) << QString("Weight%1").arg(row);
+    EXPECT_EQ(ChartTexts(), design);
+    EXPECT_EQ(Echo(), (QStringList{"LTypeBow", "LBowWeight", "LArrowLen", "LBHWeight", "LFF", "LRel", "LOV", "LO",
+                                   "LOver"}));
+    EXPECT_EQ(Result->LAmo->Caption(), "LAmo");
+    EXPECT_FALSE(Result->Code->isVisibleTo(Result));
+}
+
+// Changing the bow type or the broadhead sets new bounds; a weight outside them moves to the nearest
+// one and both weight labels follow.
+TEST_F(EastonWindow, BowWeightBoundsFollowBowTypeAndBroadhead) {
+    struct Case {
+        int bowType, broadhead, weight; // set in this order, by the user
+        int clickBowType;               // then this bow type is clicked
+        int minimum, maximum, result;
+    };
+    const std::vector<Case> cases{
+        {0, 3, 30, 1, 41, 103, 41},  {1, 0, 112, 0, 35, 94, 94}, {2, 1, 70, 3, 37, 97, 70},
+        {3, 2, 34, 2, 39, 100, 39},  {0, 0, 94, 3, 40, 100, 94}, {1, 3, 103, 0, 26, 85, 85},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        ClickItem(Easton->LBBowtype, c.bowType);
+        ClickItem(Easton->LBBroad, c.broadhead);
+        Easton->SBBowWeight->setValue(c.weight);
+        ASSERT_EQ(Easton->EastonSelection.BowWeight, c.weight);
+        ClickItem(Easton->LBBowtype, c.clickBowType);
+        const QString text = QString::number(c.result) + " Lbs";
+        EXPECT_EQ(Easton->SBBowWeight->minimum(), c.minimum) << c.bowType << c.broadhead << c.weight;
+        EXPECT_EQ(Easton->SBBowWeight->maximum(), c.maximum) << c.bowType << c.broadhead << c.weight;
+        EXPECT_EQ(Easton->EastonSelection.BowWeight, c.result) << c.bowType << c.broadhead << c.weight;
+        EXPECT_EQ(Easton->LabBW->Caption(), text);
+        EXPECT_EQ(Easton->LabBWDisplay->Caption(), text);
+    }
+
+    // The broadhead moves the bounds as well, and keeps the short-bow group as it was.
+    Restart();
+    ClickItem(Easton->LBBowtype, 1);
+    ASSERT_TRUE(Easton->RGOver->isEnabled());
+    Easton->SBBowWeight->setValue(50);
+    ClickItem(Easton->LBBroad, 0);
+    EXPECT_EQ(Easton->EastonSelection.BowWeight, 50);
+    EXPECT_TRUE(Easton->RGOver->isEnabled());
+    ClickItem(Easton->LBBroad, 2);
+    EXPECT_EQ(Easton->SBBowWeight->minimum(), 44);
+    EXPECT_EQ(Easton->EastonSelection.BowWeight, 50);
+    ClickItem(Easton->LBBowtype, 0);
+    EXPECT_FALSE(Easton->RGOver->isEnabled());
+    EXPECT_EQ(Easton->SBBowWeight->pageStep(), 5);
+}
+
+TEST_F(EastonWindow, OverdrawAndAmountEchoes) {
+    Restart();
+    ClickRadio(Easton->RGOverdraw, 1);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "Yes");
+    EXPECT_TRUE(Easton->LBOverdraw->isEnabled());
+    ClickItem(Easton->LBOverdraw, 2);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "3\"");
+    EXPECT_EQ(Easton->EastonSelection.OverdrawAmount, 2);
+    ClickRadio(Easton->RGOverdraw, 0);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "No");
+    EXPECT_FALSE(Easton->LBOverdraw->isEnabled());
+    EXPECT_EQ(Easton->LBOverdraw->ItemIndex(), 2);
+    ClickRadio(Easton->RGOverdraw, 1);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "Yes");
+    EXPECT_EQ(Easton->EastonSelection.OverdrawAmount, 2);
+
+    // The other groups echo their items; the short-bow group echoes nothing.
+    ClickRadio(Easton->RGFastFlight, 1);
+    ClickRadio(Easton->RGRelease, 1);
+    ClickItem(Easton->LBArrowlen, 10);
+    ClickItem(Easton->LBBowtype, 3);
+    ClickRadio(Easton->RGOver, 1);
+    EXPECT_EQ(Summary(), (QStringList{"Compound Hard Cam", "64 Lbs", "33\"", "115 to 135 grs.", "No", "Yes", "Yes"}));
+    EXPECT_EQ(Easton->EastonSelection.ShortBowItem, 1);
+    EXPECT_EQ(Easton->EastonSelection.FastFlightItem, 1);
+    EXPECT_EQ(Easton->EastonSelection.ReleaseItem, 1);
+}
+
+TEST_F(EastonWindow, Image1ResetsAllButTheAmountAndItsDoubleClickShowsThePortrait) {
+    Restart();
+    ClickItem(Easton->LBBowtype, 2);
+    ClickItem(Easton->LBBroad, 0);
+    ClickItem(Easton->LBArrowlen, 1);
+    ClickRadio(Easton->RGOverdraw, 1);
+    ClickItem(Easton->LBOverdraw, 3);
+    ClickRadio(Easton->RGOver, 1);
+    ClickRadio(Easton->RGFastFlight, 1);
+
+    QTest::mouseClick(Easton->Image1, Qt::LeftButton);
+    EXPECT_EQ(Summary(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
+    EXPECT_EQ(Easton->EastonSelection.OverdrawAmount, 3);
+    EXPECT_EQ(Easton->LBOverdraw->ItemIndex(), 3);
+    EXPECT_EQ(Easton->EastonSelection.ShortBowItem, 0);
+    EXPECT_FALSE(Easton->LBOverdraw->isEnabled());
+    EXPECT_FALSE(Easton->RGOver->isEnabled());
+    EXPECT_FALSE(Easton->Image2->isVisible());
+
+    // A double click is a click, then the portrait; a click on the portrait hides it.
+    ClickItem(Easton->LBArrowlen, 0);
+    QTest::mouseDClick(Easton->Image1, Qt::LeftButton);
+    EXPECT_EQ(Easton->LabAL->Caption(), "28\"");
+    EXPECT_TRUE(Easton->Image2->isVisible());
+    QTest::mouseClick(Easton->Image2, Qt::LeftButton);
+    EXPECT_FALSE(Easton->Image2->isVisible());
+
+    // Close with the portrait shown hides it; the choices stay for the next visit.
+    QTest::mouseDClick(Easton->Image1, Qt::LeftButton);
+    ClickItem(Easton->LBArrowlen, 8);
+    Easton->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Easton));
+    QTest::keyClick(Easton, Qt::Key_Escape);
+    EXPECT_FALSE(Easton->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    Form1->BtEastonClick();
+    EXPECT_FALSE(Easton->Image2->isVisible());
+    EXPECT_TRUE(Easton->Image1->isVisible());
+    EXPECT_EQ(Easton->LabAL->Caption(), "31\"");
+    EXPECT_EQ(Easton->LBArrowlen->ItemIndex(), 8);
+}
+
+TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
+    Restart();
+    WriteCharts();
+    Press(Easton->Compute);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Easton->ChartKeyText, "287");
+    EXPECT_EQ(Easton->AmoKeyText, "286");
+    EXPECT_TRUE(Result->isVisible());
+    EXPECT_EQ(Echo(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No", "",
+                                   "No"}));
+    EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
+    EXPECT_EQ(Result->LAmo->Caption(), AmoText("310"));
+    EXPECT_EQ(Easton->ComputedSelection.BowWeight, 64);
+
+    // Echo of an overdraw on a recurve: shown though it does not change the weight; an amount never
+    // clicked is the first one.
+    struct Case {
+        int amountClicked; // -1: none
+        QString overdraw;
+    };
+    for (const Case& c : std::vector<Case>{{-1, "1\""}, {4, "5\""}}) {
+        Restart();
+        ClickRadio(Easton->RGOverdraw, 1);
+        if (c.amountClicked >= 0)
+            ClickItem(Easton->LBOverdraw, c.amountClicked);
+        Press(Easton->Compute);
+        EXPECT_EQ(Result->LOverDraw->Caption(), "Yes");
+        EXPECT_EQ(Result->LOVDn->Caption(), c.overdraw);
+        EXPECT_EQ(Easton->ChartKeyText, "287");
+    }
+
+    // The selection kept for the report is the computed one, not what is chosen after.
+    ClickItem(Easton->LBArrowlen, 0);
+    EXPECT_EQ(Easton->ComputedSelection.ArrowLengthIndex, 5);
+    EXPECT_EQ(Easton->EastonSelection.ArrowLengthIndex, 0);
+}
+
+// The boxes in turn, with whether the chart window was shown when each came up.
+class ShownRecorder : public RecordingMessageSink {
+public:
+    std::vector<bool> ChartShown;
+    int MessageBox(const QString& text, const QString& caption, int flags) override {
+        ChartShown.push_back(Result->isVisible());
+        return RecordingMessageSink::MessageBox(text, caption, flags);
+    }
+};
+
+TEST_F(EastonWindow, ComputeOutcomesWithoutARecordOrAChartFile) {
+    struct Case {
+        const char* what;
+        bool easton, amo;           // which chart files exist
+        bool key237;                // choose 23 inches: a key no record holds
+        std::vector<QString> boxes; // captions in turn
+        std::vector<bool> chartShown;
+        bool shown;
+        QString amoLine;
+    };
+    const std::vector<Case> cases{
+        {"no record", true, true, true, {"Sorry"}, {false}, false, AmoText("310")},
+        {"no QUILLMAR.DA2", false, true, false, {"File *.DA2 not found"}, {false}, true, AmoText("310")},
+        {"no QUILLMAR.DA3", true, false, false, {"File *.DA3 not found"}, {true}, true, ""},
+        {"neither", false, false, false, {"File *.DA2 not found", "File *.DA3 not found"}, {false, true}, true, ""},
+    };
+    for (const Case& c : cases) {
+        // Each begins after a compute that found everything, its chart window hidden again.
+        Restart();
+        WriteCharts();
+        Press(Easton->Compute);
+        ASSERT_EQ(ChartTexts(), RecordTexts("287", "B"));
+        Result->Hide();
+        if (!c.easton)
+            std::filesystem::remove(EastonChartFileName);
+        if (!c.amo)
+            std::filesystem::remove(AmoChartFileName);
+        if (c.key237)
+            ClickItem(Easton->LBArrowlen, 0);
+
+        ShownRecorder recorder;
+        SetMessageSink(&recorder);
+        Press(Easton->Compute);
+        SetMessageSink(&boxes_.Recorder);
+
+        std::vector<QString> captions;
+        for (const auto& box : recorder.Records)
+            captions.push_back(box.caption);
+        EXPECT_EQ(captions, c.boxes) << c.what;
+        EXPECT_EQ(recorder.ChartShown, c.chartShown) << c.what;
+        EXPECT_EQ(Result->isVisible(), c.shown) << c.what;
+        // The echo is new; the old rows would not belong to it.
+        EXPECT_EQ(Result->LArrowLen->Caption(), c.key237 ? "23\"" : "28\"") << c.what;
+        EXPECT_EQ(ChartTexts(), EmptyChart()) << c.what;
+        EXPECT_EQ(Result->LAmo->Caption(), c.amoLine) << c.what;
+    }
+    const auto& sorry = Boxes();
+    ASSERT_TRUE(sorry.empty());
+}
+
+TEST_F(EastonWindow, BoxTextsAndIcons) {
+    Restart();
+    Press(Easton->Compute);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "Please, reinstall Quillmar");
+    EXPECT_EQ(Boxes()[0].flags, MB_OK + MB_ICONSTOP);
+    EXPECT_EQ(Boxes()[1].text, "Please, reinstall Quillmar");
+    EXPECT_EQ(Boxes()[1].flags, MB_OK + MB_ICONSTOP);
+    Boxes().clear();
+    WriteChart(EastonChartFileName, EastonLayout, {});
+    Press(Easton->Compute);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Datas not existing for this values");
+    EXPECT_EQ(Boxes()[0].caption, "Sorry");
+    EXPECT_EQ(Boxes()[0].flags, MB_OK + MB_ICONINFORMATION);
+}
+
+// A partial last record ends the compute in the general error report; what was written before stays.
+TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
+    Restart();
+    WriteCharts();
+    Press(Easton->Compute);
+    Result->Hide();
+    const QString earlierAmo = Result->LAmo->Caption();
+
+    // A matching record, then a fragment: its rows stay, the chart window is not shown, no AMO step.
+    WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("287", "C")}, 100);
+    ClickRadio(Easton->RGOverdraw, 1); // a recurve's overdraw leaves the key 287
+    Press(Easton->Compute);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::ShowException);
+    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100.");
+    EXPECT_EQ(Boxes()[0].caption, "QUILLMAR32");
+    EXPECT_EQ(Result->LOverDraw->Caption(), "Yes");
+    EXPECT_EQ(ChartTexts(), RecordTexts("287", "C"));
+    EXPECT_FALSE(Result->isVisible());
+    EXPECT_EQ(Result->LAmo->Caption(), earlierAmo);
+
+    // The same fragment with no match before it: the old rows go, they belong to other choices.
+    Boxes().clear();
+    WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("2310", "X")}, 100);
+    Press(Easton->Compute);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(ChartTexts(), EmptyChart());
+
+    // In the AMO chart: the line of a match before the fragment stays, after the chart window shown.
+    Boxes().clear();
+    WriteCharts();
+    WriteChart(AmoChartFileName, AmoLayout, {{"286", "320"}}, 5);
+    Press(Easton->Compute);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100.");
+    EXPECT_TRUE(Result->isVisible());
+    EXPECT_EQ(Result->LAmo->Caption(), AmoText("320"));
+}
+
+TEST_F(EastonWindow, ReturnHidesTheChartAndBringsTheEastonWindowForward) {
+    Restart();
+    WriteCharts();
+    Press(Easton->Compute);
+    ASSERT_TRUE(Result->isVisible());
+    Press(Result->Return);
+    EXPECT_FALSE(Result->isVisible());
+    EXPECT_TRUE(Easton->isVisible());
+    // The labels keep their texts across hiding and showing.
+    EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
+    Press(Easton->Compute);
+    EXPECT_TRUE(Result->isVisible());
+}
+
+TEST_F(EastonWindow, HelpButtonsAskForTheEastonTopic) {
+    Application->HelpFile = QStringLiteral("OTHER.HLP");
+    Press(Easton->BAide);
+    Press(Result->BitBtn1);
+    Press(Easton->BAide);
+    ASSERT_EQ(help_.Recorder.Requests.size(), 3u);
+    // The help-kind button uses the help file in force; the chart window's sets it first.
+    EXPECT_EQ(help_.Recorder.Requests[0].file, "OTHER.HLP");
+    EXPECT_EQ(help_.Recorder.Requests[1].file, "QUILLMAR.HLP");
+    EXPECT_EQ(help_.Recorder.Requests[2].file, "QUILLMAR.HLP");
+    for (const auto& request : help_.Recorder.Requests) {
+        EXPECT_EQ(request.command, HELP_CONTEXT);
+        EXPECT_EQ(request.data, 2);
+    }
+}
+
+} // namespace

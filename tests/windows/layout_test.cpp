@@ -1,0 +1,88 @@
+// The three working windows after a Compute on the shipped charts, with the longest texts they show:
+// a picture of each lands beside this test for looking at, and no text may leave its parent or run
+// into another text.
+
+#include "working_fixture.h"
+
+#include "platform/customlabel.h"
+#include "windows/ResEast.h"
+#include "windows/alu.h"
+#include "windows/bois.h"
+#include "windows/main.h"
+
+#include <QScrollBar>
+
+namespace {
+
+class WindowLayout : public WorkingWindowTest {
+protected:
+    void SetUp() override {
+        WorkingWindowTest::SetUp();
+        for (const char* chart : {"QUILLMAR.DA1", "QUILLMAR.DA2", "QUILLMAR.DA3"})
+            std::filesystem::copy_file(std::filesystem::path(QUILLMAR_CHART_DIR) / chart, chart);
+    }
+
+    // Every visible label lies inside its parent and clear of the other visible labels beside it.
+    static void ExpectTextsUnclipped(QWidget* window) {
+        const QList<TCustomLabel*> labels = window->findChildren<TCustomLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (TCustomLabel* label : labels) {
+            if (!label->isVisibleTo(window) || label->Caption().isEmpty())
+                continue;
+            const QString name = label->objectName();
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+                << name.toStdString() << " leaves its parent";
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->Caption()))
+                << name.toStdString();
+            for (TCustomLabel* other : labels)
+                if (other != label && other->parentWidget() == label->parentWidget() &&
+                    other->isVisibleTo(window) && !other->Caption().isEmpty())
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                        << name.toStdString() << " runs into " << other->objectName().toStdString();
+        }
+    }
+
+    static void Shoot(QWidget* window, const char* file) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->grab().save(QString::fromLatin1(QUILLMAR_SHOT_DIR) + "/" + file);
+    }
+};
+
+TEST_F(WindowLayout, WoodWindowAfterCompute) {
+    Form1->WoodClick();
+    ClickItem(FrWood->BowType, 1);
+    QTest::keyClick(FrWood->BowWeight, Qt::Key_End);
+    ClickItem(FrWood->ArrowLength, 7);
+    Press(FrWood->BtDo);
+    ASSERT_TRUE(Boxes().empty());
+    ASSERT_TRUE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->shaft->text().isEmpty());
+    ExpectTextsUnclipped(FrWood);
+    // The answer fits its field.
+    for (QLineEdit* edit : {FrWood->shaft, FrWood->Spine})
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << edit->text().toStdString();
+    Shoot(FrWood, "wood-window.png");
+}
+
+TEST_F(WindowLayout, EastonAndChartWindowsAfterCompute) {
+    Form1->BtEastonClick();
+    ClickItem(Easton->LBBowtype, 1);
+    ClickItem(Easton->LBBroad, 0);
+    Easton->SBBowWeight->setValue(112);
+    ClickItem(Easton->LBArrowlen, 10);
+    ClickRadio(Easton->RGFastFlight, 1);
+    ClickRadio(Easton->RGRelease, 1);
+    ClickRadio(Easton->RGOverdraw, 1);
+    ClickItem(Easton->LBOverdraw, 4);
+    ClickRadio(Easton->RGOver, 1);
+    Press(Easton->Compute);
+    ASSERT_TRUE(Boxes().empty());
+    ASSERT_TRUE(Result->isVisible());
+    EXPECT_TRUE(Result->LAmo->Caption().startsWith("AMO Minimum Arrow Weight"));
+    ExpectTextsUnclipped(Easton);
+    ExpectTextsUnclipped(Result);
+    Shoot(Easton, "easton-window.png");
+    Shoot(Result, "chart-window.png");
+}
+
+} // namespace

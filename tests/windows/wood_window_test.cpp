@@ -1,0 +1,211 @@
+#include "working_fixture.h"
+
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "selection/wood.h"
+#include "windows/bois.h"
+#include "windows/main.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace {
+
+class WoodWindow : public WorkingWindowTest {
+protected:
+    void SetUp() override {
+        WorkingWindowTest::SetUp();
+        Form1->WoodClick();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
+    }
+
+    // Puts the window back as the program creates it.
+    static void Restart() {
+        FrWood->FormCreate();
+        FrWood->PResult->hide();
+        FrWood->Imprim->setEnabled(false);
+    }
+
+    static void WriteWoodChart(std::size_t tail = 0) {
+        WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}, {"286", "55-60#", "11/32"}}, tail);
+    }
+
+    // The point of a scroll bar part, for a click there.
+    static QPoint PartOf(QScrollBar* bar, QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    }
+};
+
+// Runs first in this program, so the window shows what its creation left in it.
+TEST_F(WoodWindow, FirstShowingHasTheStartValues) {
+    EXPECT_EQ(FrWood->LabBWChoice->Caption(), "64 Lbs");
+    EXPECT_EQ(FrWood->LabBW->Caption(), "64 Lbs");
+    EXPECT_EQ(FrWood->BowWeight->value(), 64);
+    EXPECT_EQ(FrWood->ArrowLength->ItemIndex(), 5);
+    EXPECT_EQ(FrWood->LabAL->Caption(), "28  Inches");
+    EXPECT_EQ(FrWood->BowType->ItemIndex(), 2);
+    EXPECT_EQ(FrWood->LabBT->Caption(), "Recurve");
+    EXPECT_EQ(FrWood->WoodSelection.BowWeight, 64);
+    EXPECT_EQ(FrWood->WoodSelection.ArrowLengthIndex, 5);
+    EXPECT_EQ(FrWood->WoodSelection.BowTypeIndex, 2);
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_TRUE(FrWood->shaft->text().isEmpty());
+    EXPECT_TRUE(FrWood->Spine->text().isEmpty());
+    EXPECT_EQ(FrWood->Chart().FileName(), "QUILLMAR.DA1");
+
+    // Tab runs BtDo, (Imprim disabled and the result edits hidden are passed over), Sortie, the choices, BHelp.
+    FrWood->activateWindow();
+    FrWood->BtDo->setFocus();
+    QStringList order{FrWood->focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"BtDo", "Sortie", "BowWeight", "ArrowLength", "BowType", "BHelp"}));
+}
+
+TEST_F(WoodWindow, ScrollBarStepsAndEndsEchoTheWeight) {
+    Restart();
+    QScrollBar* bar = FrWood->BowWeight;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int weight;
+    };
+    const std::vector<Step> steps{
+        {"track right of the thumb", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddPage)); }, 74},
+        {"right arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 75},
+        {"left arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 74},
+        {"track left of the thumb", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubPage)); }, 64},
+        {"to the right end", [&] { QTest::keyClick(bar, Qt::Key_End); }, 99},
+        {"right arrow at the end", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 99},
+        {"track at the right end", [&] { QTest::keyClick(bar, Qt::Key_PageUp); }, 99},
+        {"to the left end", [&] { QTest::keyClick(bar, Qt::Key_Home); }, 40},
+        {"left arrow at the end", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 40},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const QString text = QString::number(step.weight) + " Lbs";
+        EXPECT_EQ(FrWood->WoodSelection.BowWeight, step.weight) << step.what;
+        EXPECT_EQ(FrWood->LabBWChoice->Caption(), text) << step.what;
+        EXPECT_EQ(FrWood->LabBW->Caption(), text) << step.what;
+    }
+}
+
+TEST_F(WoodWindow, ListsAnswerTheUserNotTheProgram) {
+    Restart();
+    ClickItem(FrWood->ArrowLength, 0);
+    EXPECT_EQ(FrWood->WoodSelection.ArrowLengthIndex, 0);
+    EXPECT_EQ(FrWood->LabAL->Caption(), "23  Inches");
+    FrWood->BowType->setFocus();
+    QTest::keyClick(FrWood->BowType, Qt::Key_Up);
+    EXPECT_EQ(FrWood->WoodSelection.BowTypeIndex, 1);
+    EXPECT_EQ(FrWood->LabBT->Caption(), "Longbow with Sight Window");
+    ClickItem(FrWood->BowType, 0);
+    EXPECT_EQ(FrWood->LabBT->Caption(), "Longbow without Sight Window");
+
+    // A choice set by the program runs no handler: the selection and its echo stay.
+    FrWood->ArrowLength->SetItemIndex(7);
+    FrWood->BowType->SetItemIndex(2);
+    EXPECT_EQ(FrWood->WoodSelection.ArrowLengthIndex, 0);
+    EXPECT_EQ(FrWood->LabAL->Caption(), "23  Inches");
+    EXPECT_EQ(FrWood->WoodSelection.BowTypeIndex, 0);
+}
+
+TEST_F(WoodWindow, ComputeShowsTheAnswerAndOnlyAnAnswerMayBePrinted) {
+    Restart();
+    WriteWoodChart();
+    Press(FrWood->BtDo);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(FrWood->PResult->isVisible());
+    EXPECT_EQ(FrWood->shaft->text(), "11/32");
+    EXPECT_EQ(FrWood->Spine->text(), "55-60#");
+    EXPECT_TRUE(FrWood->Imprim->isEnabled());
+
+    // A new choice changes the echo, not the answer shown.
+    QTest::keyClick(FrWood->BowWeight, Qt::Key_Home);
+    EXPECT_EQ(FrWood->LabBW->Caption(), "40 Lbs");
+    EXPECT_TRUE(FrWood->PResult->isVisible());
+    EXPECT_EQ(FrWood->shaft->text(), "11/32");
+    EXPECT_TRUE(FrWood->Imprim->isEnabled());
+
+    // No record for 40 lb: the warning, and the earlier answer still shown.
+    Press(FrWood->BtDo);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::MessageDlg);
+    EXPECT_EQ(Boxes()[0].kind, TMsgDlgType::mtWarning);
+    EXPECT_EQ(Boxes()[0].text, "Sorry, not available for 40 Lbs Weight Bow and 28'' Arrow Length");
+    EXPECT_EQ(FrWood->shaft->text(), "11/32");
+    EXPECT_TRUE(FrWood->PResult->isVisible());
+
+    // Close hides the answer and disables Print; reopening keeps the choices.
+    Press(FrWood->Sortie);
+    EXPECT_FALSE(FrWood->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    Form1->WoodClick();
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_EQ(FrWood->LabBW->Caption(), "40 Lbs");
+    EXPECT_EQ(FrWood->WoodSelection.BowWeight, 40);
+}
+
+// A lookup that finds no answer leaves Print as it was: disabled here, so nothing but an answer prints.
+TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void()> chart;
+        RecordingMessageSink::Call call;
+        QString caption;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"no record", [] { WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}}); },
+         RecordingMessageSink::Call::MessageDlg, "Avertissement",
+         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+        {"no chart file", [] {}, RecordingMessageSink::Call::MessageDlg, "Erreur", "File FLBOIS.DAT not Found!"},
+        {"partial last record", [] { WriteWoodChart(0); std::filesystem::resize_file(WoodChartFileName, 27); },
+         RecordingMessageSink::Call::ShowException, "QUILLMAR32", "Erreur E/S 100."},
+        {"empty chart", [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
+         RecordingMessageSink::Call::MessageDlg, "Avertissement",
+         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        std::filesystem::remove(WoodChartFileName);
+        c.chart();
+        Boxes().clear();
+        Press(FrWood->BtDo);
+        ASSERT_EQ(Boxes().size(), 1u) << c.what;
+        EXPECT_EQ(Boxes()[0].call, c.call) << c.what;
+        EXPECT_EQ(Boxes()[0].caption, c.caption) << c.what;
+        EXPECT_EQ(Boxes()[0].text, c.text) << c.what;
+        EXPECT_FALSE(FrWood->Imprim->isEnabled()) << c.what;
+        EXPECT_FALSE(FrWood->PResult->isVisible()) << c.what;
+    }
+}
+
+TEST_F(WoodWindow, TitleBarCloseDoesWhatCloseDoes) {
+    Restart();
+    WriteWoodChart();
+    Press(FrWood->BtDo);
+    ASSERT_TRUE(FrWood->Imprim->isEnabled());
+    FrWood->close();
+    EXPECT_FALSE(FrWood->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+}
+
+} // namespace
