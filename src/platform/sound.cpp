@@ -28,7 +28,8 @@ bool sndPlaySound(const std::string& name, unsigned flags) {
 }
 
 struct QtSoundService::Impl {
-    QSoundEffect effect;
+    // Made on the first sound played: a stop before then has nothing to stop.
+    std::unique_ptr<QSoundEffect> effect;
 };
 
 QtSoundService::QtSoundService() : impl_(std::make_unique<Impl>()) {}
@@ -36,11 +37,14 @@ QtSoundService::QtSoundService() : impl_(std::make_unique<Impl>()) {}
 QtSoundService::~QtSoundService() = default;
 
 bool QtSoundService::Play(const std::string& name, unsigned flags) {
-    QSoundEffect& effect = impl_->effect;
     // A new sound ends the one before, as does an empty name.
-    effect.stop();
+    if (impl_->effect)
+        impl_->effect->stop();
     if (name.empty())
         return true;
+    if (!impl_->effect)
+        impl_->effect = std::make_unique<QSoundEffect>();
+    QSoundEffect& effect = *impl_->effect;
     const QFileInfo file(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
     // There is no system sound to fall back on: a file that cannot be read plays nothing,
     // with or without SND_NODEFAULT.
