@@ -62,9 +62,9 @@ bool QtSoundService::Play(const std::string& name, unsigned flags) {
 }
 
 bool QtSoundService::Playing() const {
-    return impl_->effect.isPlaying();
+    return impl_->effect && impl_->effect->isPlaying();
 }
 
 std::string QtSoundService::Source() const {
-    return impl_->effect.source().toLocalFile().toStdString();
+    return impl_->effect ? impl_->effect->source().toLocalFile().toStdString() : std::string();
 }
