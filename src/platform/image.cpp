@@ -25,6 +25,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
+    event->accept();
     pressed_ = false;
     // The release that ends a double click sends nothing more.
     if (afterDoubleClick_) {

@@ -2,8 +2,10 @@
 
 #include "platform/fonts.h"
 
+// Drawn on its parent's face, as a label that takes its parent's colour.
 TLabel::TLabel(QWidget* parent) : TCustomLabel(parent) {
     setFont(WindowFont());
+    SetTransparent(true);
 }
 
 TLabel::TLabel(QWidget* parent, const QString& name, int left, int top, const QString& caption)

@@ -10,6 +10,9 @@
 #include "reports/report.h"
 #include "windows/alu.h"
 
+#include <QFontMetrics>
+#include <utility>
+
 #include <QListWidget>
 
 TResult* Result = nullptr;
@@ -29,6 +32,22 @@ TLabel3D* RaisedLabel(QWidget* parent, const QString& name, int left, int top, c
     label->move(left, top);
     label->SetCaption(name);
     return label;
+}
+
+// Liberation Sans runs a little wider than the old bitmap font: a fixed caption that would reach the
+// echo label beside it is drawn a little narrower, so both keep their places.
+void FitBefore(TLabel* label, int right) {
+    const int room = right - 2 - label->x();
+    const int width = label->fontMetrics().horizontalAdvance(label->Caption());
+    if (width <= room)
+        return;
+    QFont narrower = label->font();
+    for (int stretch = 99; stretch >= 85; --stretch) {
+        narrower.setStretch(stretch);
+        if (QFontMetrics(narrower).horizontalAdvance(label->Caption()) <= room)
+            break;
+    }
+    label->setFont(narrower);
 }
 
 } // namespace
@@ -103,6 +122,12 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     Label29 = new TLabel(Panel2, QStringLiteral("Label29"), 16, 92,
                          QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"));
     LOver = RaisedLabel(Panel2, QStringLiteral("LOver"), 284, 92, echoFont);
+
+    for (const auto& [fixed, echo] :
+         {std::pair{Label24, LTypeBow}, std::pair{Label22, LBowWeight}, std::pair{Label23, LArrowLen},
+          std::pair{Label25, LFastFlight}, std::pair{Label26, LRelease}, std::pair{Label27, LBHWeight},
+          std::pair{Label28, LOverDraw}, std::pair{Label29, LOver}})
+        FitBefore(fixed, echo->x());
 
     Panel3 = new TPanel(this, QStringLiteral("Panel3"), 260, 152, 157, 109);
     Panel3->SetBevelOuter(TPanelBevel::bvRaised);

@@ -99,6 +99,7 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     SBBowWeight->setValue(31);
     SBBowWeight->setPageStep(5);
     SBBowWeight->setSingleStep(1);
+    SBBowWeight->setFocusPolicy(Qt::StrongFocus);
 
     pAL = ChoicePanel(this, QStringLiteral("pAL"), 8, 120, 169, 85);
     pAL->SetHint(QStringLiteral("Click on one item"));

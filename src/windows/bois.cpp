@@ -80,6 +80,7 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     BowWeight->setValue(64);
     BowWeight->setPageStep(10);
     BowWeight->setSingleStep(1);
+    BowWeight->setFocusPolicy(Qt::StrongFocus);
 
     Panel4 = new TPanel(this, QStringLiteral("Panel4"), 8, 80, 153, 145);
     Panel4->SetBevelWidth(2);

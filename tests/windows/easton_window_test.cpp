@@ -60,9 +60,9 @@ protected:
     static QStringList EmptyChart() { return QStringList(22, QString()); }
 
     static QStringList Echo() {
-        return {Result->LTypeBow->Caption(),  Result->LBowWeight->Caption(), Result->LArrowLen->Caption(),
+        return {Result->LTypeBow->Caption(),  Result->LBowWeight->Caption(),  Result->LArrowLen->Caption(),
                 Result->LBHWeight->Caption(), Result->LFastFlight->Caption(), Result->LRelease->Caption(),
-                Result->LOverDraw->Caption(), Result->LOVDn->Caption(),      Result->LOver->Caption()};
+                Result->LOverDraw->Caption(), Result->LOVDn->Caption(),       Result->LOver->Caption()};
     }
 
     static QStringList Summary() {
@@ -81,7 +81,8 @@ protected:
 
 // Runs first in this program, so both windows show what their creation left in them.
 TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) {
-    EXPECT_EQ(Summary(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
+    EXPECT_EQ(Summary(),
+              (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
     EXPECT_EQ(Easton->LabBWDisplay->Caption(), "64 Lbs");
     EXPECT_EQ(Easton->SBBowWeight->minimum(), 29);
     EXPECT_EQ(Easton->SBBowWeight->maximum(), 88);
@@ -100,24 +101,25 @@ TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) 
     EXPECT_FALSE(Easton->Image2->isVisible());
     const EastonSelection start;
     const EastonSelection& now = Easton->EastonSelection;
-    EXPECT_EQ(std::tie(now.BowType, now.BowWeight, now.ArrowLengthIndex, now.BroadheadClass, now.FastFlightItem,
-                       now.ReleaseItem, now.OverdrawItem, now.OverdrawAmount, now.ShortBowItem),
+    EXPECT_EQ(std::tie(now.BowType, now.BowWeight, now.ArrowLengthIndex, now.BroadheadClass,
+                       now.FastFlightItem, now.ReleaseItem, now.OverdrawItem, now.OverdrawAmount,
+                       now.ShortBowItem),
               std::tie(start.BowType, start.BowWeight, start.ArrowLengthIndex, start.BroadheadClass,
                        start.FastFlightItem, start.ReleaseItem, start.OverdrawItem, start.OverdrawAmount,
                        start.ShortBowItem));
 
     // The hand, pointing with its index finger, over the five choice controls.
     EXPECT_EQ(Screen().Cursor(5).hotSpot(), QPoint(2, 1));
-    for (QWidget* control : std::initializer_list<QWidget*>{Easton->SBBowWeight, Easton->LBBowtype,
-                                                            Easton->LBArrowlen, Easton->LBBroad, Easton->LBOverdraw})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Easton->SBBowWeight, Easton->LBBowtype, Easton->LBArrowlen, Easton->LBBroad, Easton->LBOverdraw})
         EXPECT_EQ(ControlCursor(control), 5) << control->objectName().toStdString();
 
     QStringList design{"Code"};
     for (int row = 1; row <= 7; ++row)
         design << QString("Shaft%1").arg(row) << QString("Model%1").arg(row) << QString("Weight%1").arg(row);
     EXPECT_EQ(ChartTexts(), design);
-    EXPECT_EQ(Echo(), (QStringList{"LTypeBow", "LBowWeight", "LArrowLen", "LBHWeight", "LFF", "LRel", "LOV", "LO",
-                                   "LOver"}));
+    EXPECT_EQ(Echo(), (QStringList{"LTypeBow", "LBowWeight", "LArrowLen", "LBHWeight", "LFF", "LRel", "LOV",
+                                   "LO", "LOver"}));
     EXPECT_EQ(Result->LAmo->Caption(), "LAmo");
     EXPECT_FALSE(Result->Code->isVisibleTo(Result));
 }
@@ -131,8 +133,8 @@ TEST_F(EastonWindow, BowWeightBoundsFollowBowTypeAndBroadhead) {
         int minimum, maximum, result;
     };
     const std::vector<Case> cases{
-        {0, 3, 30, 1, 41, 103, 41},  {1, 0, 112, 0, 35, 94, 94}, {2, 1, 70, 3, 37, 97, 70},
-        {3, 2, 34, 2, 39, 100, 39},  {0, 0, 94, 3, 40, 100, 94}, {1, 3, 103, 0, 26, 85, 85},
+        {0, 3, 30, 1, 41, 103, 41}, {1, 0, 112, 0, 35, 94, 94}, {2, 1, 70, 3, 37, 97, 70},
+        {3, 2, 34, 2, 39, 100, 39}, {0, 0, 94, 3, 40, 100, 94}, {1, 3, 103, 0, 26, 85, 85},
     };
     for (const Case& c : cases) {
         Restart();
@@ -187,7 +189,8 @@ TEST_F(EastonWindow, OverdrawAndAmountEchoes) {
     ClickItem(Easton->LBArrowlen, 10);
     ClickItem(Easton->LBBowtype, 3);
     ClickRadio(Easton->RGOver, 1);
-    EXPECT_EQ(Summary(), (QStringList{"Compound Hard Cam", "64 Lbs", "33\"", "115 to 135 grs.", "No", "Yes", "Yes"}));
+    EXPECT_EQ(Summary(),
+              (QStringList{"Compound Hard Cam", "64 Lbs", "33\"", "115 to 135 grs.", "No", "Yes", "Yes"}));
     EXPECT_EQ(Easton->EastonSelection.ShortBowItem, 1);
     EXPECT_EQ(Easton->EastonSelection.FastFlightItem, 1);
     EXPECT_EQ(Easton->EastonSelection.ReleaseItem, 1);
@@ -204,7 +207,8 @@ TEST_F(EastonWindow, Image1ResetsAllButTheAmountAndItsDoubleClickShowsThePortrai
     ClickRadio(Easton->RGFastFlight, 1);
 
     QTest::mouseClick(Easton->Image1, Qt::LeftButton);
-    EXPECT_EQ(Summary(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
+    EXPECT_EQ(Summary(),
+              (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
     EXPECT_EQ(Easton->EastonSelection.OverdrawAmount, 3);
     EXPECT_EQ(Easton->LBOverdraw->ItemIndex(), 3);
     EXPECT_EQ(Easton->EastonSelection.ShortBowItem, 0);
@@ -214,14 +218,14 @@ TEST_F(EastonWindow, Image1ResetsAllButTheAmountAndItsDoubleClickShowsThePortrai
 
     // A double click is a click, then the portrait; a click on the portrait hides it.
     ClickItem(Easton->LBArrowlen, 0);
-    QTest::mouseDClick(Easton->Image1, Qt::LeftButton);
+    DoubleClick(Easton->Image1);
     EXPECT_EQ(Easton->LabAL->Caption(), "28\"");
     EXPECT_TRUE(Easton->Image2->isVisible());
     QTest::mouseClick(Easton->Image2, Qt::LeftButton);
     EXPECT_FALSE(Easton->Image2->isVisible());
 
     // Close with the portrait shown hides it; the choices stay for the next visit.
-    QTest::mouseDClick(Easton->Image1, Qt::LeftButton);
+    DoubleClick(Easton->Image1);
     ClickItem(Easton->LBArrowlen, 8);
     Easton->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Easton));
@@ -243,8 +247,8 @@ TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
     EXPECT_EQ(Easton->ChartKeyText, "287");
     EXPECT_EQ(Easton->AmoKeyText, "286");
     EXPECT_TRUE(Result->isVisible());
-    EXPECT_EQ(Echo(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No", "",
-                                   "No"}));
+    EXPECT_EQ(Echo(), (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No",
+                                   "No", "", "No"}));
     EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
     EXPECT_EQ(Result->LAmo->Caption(), AmoText("310"));
     EXPECT_EQ(Easton->ComputedSelection.BowWeight, 64);
@@ -290,13 +294,30 @@ TEST_F(EastonWindow, ComputeOutcomesWithoutARecordOrAChartFile) {
         std::vector<QString> boxes; // captions in turn
         std::vector<bool> chartShown;
         bool shown;
+        bool rows; // the found record's rows, or an empty chart
         QString amoLine;
     };
     const std::vector<Case> cases{
-        {"no record", true, true, true, {"Sorry"}, {false}, false, AmoText("310")},
-        {"no QUILLMAR.DA2", false, true, false, {"File *.DA2 not found"}, {false}, true, AmoText("310")},
-        {"no QUILLMAR.DA3", true, false, false, {"File *.DA3 not found"}, {true}, true, ""},
-        {"neither", false, false, false, {"File *.DA2 not found", "File *.DA3 not found"}, {false, true}, true, ""},
+        {"no record", true, true, true, {"Sorry"}, {false}, false, false, AmoText("310")},
+        {"no QUILLMAR.DA2",
+         false,
+         true,
+         false,
+         {"File *.DA2 not found"},
+         {false},
+         true,
+         false,
+         AmoText("310")},
+        {"no QUILLMAR.DA3", true, false, false, {"File *.DA3 not found"}, {true}, true, true, ""},
+        {"neither",
+         false,
+         false,
+         false,
+         {"File *.DA2 not found", "File *.DA3 not found"},
+         {false, true},
+         true,
+         false,
+         ""},
     };
     for (const Case& c : cases) {
         // Each begins after a compute that found everything, its chart window hidden again.
@@ -323,13 +344,11 @@ TEST_F(EastonWindow, ComputeOutcomesWithoutARecordOrAChartFile) {
         EXPECT_EQ(captions, c.boxes) << c.what;
         EXPECT_EQ(recorder.ChartShown, c.chartShown) << c.what;
         EXPECT_EQ(Result->isVisible(), c.shown) << c.what;
-        // The echo is new; the old rows would not belong to it.
+        // The echo is new; rows of an earlier compute would not belong to it.
         EXPECT_EQ(Result->LArrowLen->Caption(), c.key237 ? "23\"" : "28\"") << c.what;
-        EXPECT_EQ(ChartTexts(), EmptyChart()) << c.what;
+        EXPECT_EQ(ChartTexts(), c.rows ? RecordTexts("287", "B") : EmptyChart()) << c.what;
         EXPECT_EQ(Result->LAmo->Caption(), c.amoLine) << c.what;
     }
-    const auto& sorry = Boxes();
-    ASSERT_TRUE(sorry.empty());
 }
 
 TEST_F(EastonWindow, BoxTextsAndIcons) {

@@ -4,12 +4,15 @@
 
 #include "working_fixture.h"
 
+#include "controls/Label3d.h"
 #include "platform/customlabel.h"
+#include "platform/panel.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
 #include "windows/bois.h"
 #include "windows/main.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace {
@@ -34,11 +37,13 @@ protected:
                 << name.toStdString() << " leaves its parent";
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->Caption()))
                 << name.toStdString();
-            for (TCustomLabel* other : labels)
+            for (TCustomLabel* other : labels) {
                 if (other != label && other->parentWidget() == label->parentWidget() &&
-                    other->isVisibleTo(window) && !other->Caption().isEmpty())
+                    other->isVisibleTo(window) && !other->Caption().isEmpty()) {
                     EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                         << name.toStdString() << " runs into " << other->objectName().toStdString();
+                }
+            }
         }
     }
 
@@ -60,7 +65,8 @@ TEST_F(WindowLayout, WoodWindowAfterCompute) {
     ExpectTextsUnclipped(FrWood);
     // The answer fits its field.
     for (QLineEdit* edit : {FrWood->shaft, FrWood->Spine})
-        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << edit->text().toStdString();
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+            << edit->text().toStdString();
     Shoot(FrWood, "wood-window.png");
 }
 

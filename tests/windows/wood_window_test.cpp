@@ -28,7 +28,8 @@ protected:
     }
 
     static void WriteWoodChart(std::size_t tail = 0) {
-        WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}, {"286", "55-60#", "11/32"}}, tail);
+        WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}, {"286", "55-60#", "11/32"}},
+                   tail);
     }
 
     // The point of a scroll bar part, for a click there.
@@ -65,7 +66,8 @@ TEST_F(WoodWindow, FirstShowingHasTheStartValues) {
     EXPECT_TRUE(FrWood->Spine->text().isEmpty());
     EXPECT_EQ(FrWood->Chart().FileName(), "QUILLMAR.DA1");
 
-    // Tab runs BtDo, (Imprim disabled and the result edits hidden are passed over), Sortie, the choices, BHelp.
+    // Tab runs BtDo, (Imprim disabled and the result edits hidden are passed over), Sortie, the choices,
+    // BHelp.
     FrWood->activateWindow();
     FrWood->BtDo->setFocus();
     QStringList order{FrWood->focusWidget()->objectName()};
@@ -85,15 +87,21 @@ TEST_F(WoodWindow, ScrollBarStepsAndEndsEchoTheWeight) {
         int weight;
     };
     const std::vector<Step> steps{
-        {"track right of the thumb", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddPage)); }, 74},
-        {"right arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 75},
-        {"left arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 74},
-        {"track left of the thumb", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubPage)); }, 64},
+        {"track right of the thumb",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddPage)); }, 74},
+        {"right arrow",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 75},
+        {"left arrow",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 74},
+        {"track left of the thumb",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubPage)); }, 64},
         {"to the right end", [&] { QTest::keyClick(bar, Qt::Key_End); }, 99},
-        {"right arrow at the end", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 99},
-        {"track at the right end", [&] { QTest::keyClick(bar, Qt::Key_PageUp); }, 99},
+        {"right arrow at the end",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarAddLine)); }, 99},
+        {"track at the right end", [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 99},
         {"to the left end", [&] { QTest::keyClick(bar, Qt::Key_Home); }, 40},
-        {"left arrow at the end", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 40},
+        {"left arrow at the end",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, PartOf(bar, QStyle::SC_ScrollBarSubLine)); }, 40},
     };
     for (const Step& step : steps) {
         step.act();
@@ -171,11 +179,19 @@ TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
         QString text;
     };
     const std::vector<Case> cases{
-        {"no record", [] { WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}}); },
+        {"no record",
+         [] {
+             WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}});
+         },
          RecordingMessageSink::Call::MessageDlg, "Avertissement",
          "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
-        {"no chart file", [] {}, RecordingMessageSink::Call::MessageDlg, "Erreur", "File FLBOIS.DAT not Found!"},
-        {"partial last record", [] { WriteWoodChart(0); std::filesystem::resize_file(WoodChartFileName, 27); },
+        {"no chart file", [] {}, RecordingMessageSink::Call::MessageDlg, "Erreur",
+         "File FLBOIS.DAT not Found!"},
+        {"partial last record",
+         [] {
+             WriteWoodChart(0);
+             std::filesystem::resize_file(WoodChartFileName, 27);
+         },
          RecordingMessageSink::Call::ShowException, "QUILLMAR32", "Erreur E/S 100."},
         {"empty chart", [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
          RecordingMessageSink::Call::MessageDlg, "Avertissement",

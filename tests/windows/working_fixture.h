@@ -15,6 +15,17 @@
 #include <string>
 #include <vector>
 
+// Readable failures for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (const QString& text : texts)
+        *out << '"' << text.toStdString() << "\" ";
+    *out << '}';
+}
+
 class WorkingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,11 +59,17 @@ protected:
 
     // What the user does: a click on a list's item, on a radio button, on a button.
     static void ClickItem(TListBox* list, int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
     static void ClickRadio(TRadioGroup* group, int item) {
         QRadioButton* button = group->Button(item);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // A double click as the window system sends it: a click, then the double click.
+    static void DoubleClick(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::mouseDClick(widget, Qt::LeftButton);
     }
     static void Press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
