@@ -4,6 +4,7 @@
 #include "platform/cursors.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/printer.h"
 #include "selection/amo.h"
 #include "selection/easton.h"
 #include "windows/ResEast.h"
@@ -435,6 +436,52 @@ TEST_F(EastonWindow, HelpButtonsAskForTheEastonTopic) {
         EXPECT_EQ(request.command, HELP_CONTEXT);
         EXPECT_EQ(request.data, 2);
     }
+}
+
+TEST_F(EastonWindow, KeyboardAloneComputes) {
+    Restart();
+    WriteCharts();
+    Easton->Show();
+    QApplication::setActiveWindow(Easton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Easton));
+    Easton->LBBowtype->setFocus();
+    QTest::keyClick(Easton->LBBowtype, Qt::Key_Down);
+    EXPECT_EQ(Easton->LabBT->Caption(), "Compound Round Wheel");
+    QTest::keyClick(Easton->LBBowtype, Qt::Key_Up);
+    EXPECT_EQ(Easton->LabBT->Caption(), "Recurve or Longbow");
+    Easton->RGOverdraw->Button(0)->setFocus();
+    QTest::keyClick(Easton->RGOverdraw->Button(0), Qt::Key_Right);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "Yes");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(Easton->LabOVD->Caption(), "No");
+    QTest::keyClick(Easton, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(Result->isVisible());
+    EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
+}
+
+// The report prints the choices the chart was computed for, not those changed since.
+TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
+    Restart();
+    WriteCharts();
+    Press(Easton->Compute);
+    ClickItem(Easton->LBArrowlen, 0);
+    ClickItem(Easton->LBBowtype, 2);
+    auto owned = std::make_unique<TRecordingPrinter>();
+    TRecordingPrinter* printer = owned.get();
+    std::unique_ptr<TPrinter> previous = SetPrinter(std::move(owned));
+    Press(Result->BPrint);
+    QStringList texts;
+    for (const auto& text : printer->Texts)
+        texts << text.Text;
+    EXPECT_TRUE(texts.contains("Your Bow Weight: 64"));
+    EXPECT_TRUE(texts.contains("Your Arrow Length: 28"));
+    EXPECT_TRUE(texts.contains("Your Bow Type: Recurve or Longbow"));
+    EXPECT_TRUE(texts.contains("BS1"));
+    EXPECT_TRUE(texts.contains(AmoText("310")));
+    EXPECT_EQ(printer->Ended, 1);
+    EXPECT_EQ(Result->BPrint->text(), "&Print");
+    EXPECT_TRUE(Result->BPrint->isEnabled());
+    SetPrinter(std::move(previous));
 }
 
 } // namespace

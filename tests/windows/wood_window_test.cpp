@@ -2,6 +2,7 @@
 
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/printer.h"
 #include "selection/wood.h"
 #include "windows/bois.h"
 #include "windows/main.h"
@@ -222,6 +223,53 @@ TEST_F(WoodWindow, TitleBarCloseDoesWhatCloseDoes) {
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(FrWood->PResult->isVisible());
     EXPECT_FALSE(FrWood->Imprim->isEnabled());
+}
+
+TEST_F(WoodWindow, KeyboardAloneComputes) {
+    Restart();
+    WriteWoodChart();
+    FrWood->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrWood));
+    FrWood->BowWeight->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FrWood->ArrowLength);
+    QTest::keyClick(FrWood, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(FrWood->PResult->isVisible());
+    EXPECT_EQ(FrWood->Spine->text(), "55-60#");
+}
+
+// Print writes the report of the answer shown, then waits for the next answer; a refused job leaves
+// Print enabled for another try.
+TEST_F(WoodWindow, PrintReportsTheAnswerOnce) {
+    Restart();
+    WriteWoodChart();
+    Press(FrWood->BtDo);
+    auto owned = std::make_unique<TRecordingPrinter>();
+    TRecordingPrinter* printer = owned.get();
+    std::unique_ptr<TPrinter> previous = SetPrinter(std::move(owned));
+
+    printer->RefuseAt = TRecordingPrinter::Refuse::BeginDoc;
+    Press(FrWood->Imprim);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::ShowException);
+    EXPECT_TRUE(FrWood->Imprim->isEnabled());
+
+    printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
+    Press(FrWood->Imprim);
+    QStringList texts;
+    for (const auto& text : printer->Texts)
+        texts << text.Text;
+    EXPECT_TRUE(texts.contains("Your Bow Weight: 64"));
+    EXPECT_TRUE(texts.contains("Your Arrow Length: 28"));
+    EXPECT_TRUE(texts.contains("Your Bow Type: Recurve"));
+    EXPECT_TRUE(texts.contains(" Your Spine calculated:   55-60#"));
+    EXPECT_TRUE(texts.contains(" Your Shaft calculated:   11/32"));
+    EXPECT_EQ(printer->Ended, 1);
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_EQ(FrWood->Imprim->text(), "&Print");
+    SetPrinter(std::move(previous));
 }
 
 } // namespace
