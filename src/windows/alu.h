@@ -65,8 +65,9 @@ public:
     TRadioGroup* RGOver;
     TBitBtn* BAide;
 
-    // The current choices, kept in step with the controls by their handlers.
-    ::EastonSelection EastonSelection;
+    // The current choices, kept in step with the controls by their handlers. The record starts empty
+    // (broadhead class 0 for the first bounds); the creation puts the start values in.
+    ::EastonSelection EastonSelection{0, 0, 0, 0, 0, 0, 0, 0, 0};
     // The choices the chart window's answer was computed for (set by Compute with its echo), so a
     // report prints the choices beside the chart they produced.
     ::EastonSelection ComputedSelection;
