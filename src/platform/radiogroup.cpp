@@ -114,7 +114,15 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     painter.setPen(syscolor::BtnHighlight);
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
     if (!caption_.isEmpty()) {
-        const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
+        // A caption a little wider in today's font than the frame is drawn a little narrower.
+        QFont captionFont = font();
+        const int room = width() - 8 - 4;
+        for (int stretch = 99; stretch >= 85 && QFontMetrics(captionFont).horizontalAdvance(caption_) > room;
+             --stretch)
+            captionFont.setStretch(stretch);
+        painter.setFont(captionFont);
+        const QFontMetrics captionMetrics(captionFont);
+        const QRect text(8, 0, captionMetrics.horizontalAdvance(caption_) + 2, metrics.height());
         painter.fillRect(text, palette().color(QPalette::Window));
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
