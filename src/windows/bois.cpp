@@ -27,6 +27,12 @@ QStringList Texts(const auto& items) {
     return texts;
 }
 
+// The text of a list's item; empty for no item.
+QString ItemText(const TListBox* list, int index) {
+    const QListWidgetItem* item = list->item(index);
+    return item ? item->text() : QString();
+}
+
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -209,12 +215,12 @@ void TFrWood::BowWeightChange() {
 
 void TFrWood::ArrowLengthClick() {
     WoodSelection.ArrowLengthIndex = ArrowLength->ItemIndex();
-    LabAL->SetCaption(ArrowLength->item(ArrowLength->ItemIndex())->text() + QStringLiteral("  Inches"));
+    LabAL->SetCaption(ItemText(ArrowLength, ArrowLength->ItemIndex()) + QStringLiteral("  Inches"));
 }
 
 void TFrWood::BowTypeClick() {
     WoodSelection.BowTypeIndex = BowType->ItemIndex();
-    LabBT->SetCaption(BowType->item(BowType->ItemIndex())->text());
+    LabBT->SetCaption(ItemText(BowType, BowType->ItemIndex()));
 }
 
 void TFrWood::BtDoClick() {
@@ -230,8 +236,8 @@ void TFrWood::BtDoClick() {
 void TFrWood::ImprimClick() {
     WoodReportValues values;
     values.BowWeight = WoodSelection.BowWeight;
-    values.ArrowLength = ArrowLength->item(WoodSelection.ArrowLengthIndex)->text();
-    values.BowType = BowType->currentItem() ? BowType->currentItem()->text() : QString();
+    values.ArrowLength = ItemText(ArrowLength, WoodSelection.ArrowLengthIndex);
+    values.BowType = ItemText(BowType, BowType->ItemIndex());
     values.Spine = Latin1(CurrentWoodRecord().Spine);
     values.Shaft = Latin1(CurrentWoodRecord().Shaft);
     PrintReport(Imprim, WoodReportLines(values));
