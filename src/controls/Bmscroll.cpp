@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 TBMScroll::TBMScroll(QWidget* owner) : TCustomControl(owner), owner_(owner) {
     // We paint every pixel ourselves: no background erase before Paint, and the pixels that
@@ -126,7 +127,9 @@ void TBMScroll::WMTimer(int) {
     } else if (ComponentState.Contains(csDesigning)) {
         Repaint();
     } else {
-        ScrollWindow(0, -ScrollStep);
+        // The most negative step has no opposite in an int; a move that large uncovers all anyway.
+        constexpr std::int64_t most = std::numeric_limits<int>::max();
+        ScrollWindow(0, static_cast<int>(std::clamp(-std::int64_t{ScrollStep}, -most, most)));
         UpdateWindow();
     }
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,11 @@ TEST_F(BannerTest, TicksMoveTheRowAndCountPasses) {
          2,
          {{1, 349, 1, true}, {349, 1, 1, true}, {350, 0, 1, true}, {351, 0, 0, false}}},
         {"step of zero stands still", 350, 0, 2, {{10, 0, 2, true}}},
+        {"the most negative step",
+         350,
+         std::numeric_limits<int>::min(),
+         0,
+         {{1, 152, 0, true}, {2, 304, 0, true}}},
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(c.name);
