@@ -98,7 +98,32 @@ void TListBox::SetSorted(bool sorted) {
         sortItems();
 }
 
+// The user moves the choice from item to item but never takes it away (Ctrl+click, Ctrl+Space), so
+// the item shown chosen is always ItemIndex.
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
+}
+
+// Qt makes the first item current, unchosen, when a list with no choice takes the focus; the list
+// stays without a choice until the user makes one.
+void TListBox::focusInEvent(QFocusEvent* event) {
+    const bool none = currentRow() < 0;
+    QListWidget::focusInEvent(event);
+    if (none && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
+    // A click below the items takes the focus and leaves the choice as it is.
+    if (itemAt(event->position().toPoint()) == nullptr) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     QListWidget::mousePressEvent(event);
     // A click on an item is a click even when it was already chosen.
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr)
