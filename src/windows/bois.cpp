@@ -181,6 +181,8 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setTabOrder(BowWeight, ArrowLength);
     setTabOrder(ArrowLength, BowType);
     setTabOrder(BowType, BHelp);
+    // The first control in the tab order has the focus when the window first shows.
+    BtDo->setFocus();
 
     connect(BowWeight, &QScrollBar::valueChanged, this, &TFrWood::BowWeightChange);
     connect(ArrowLength, &TListBox::Click, this, &TFrWood::ArrowLengthClick);

@@ -67,9 +67,11 @@ TEST_F(WoodWindow, FirstShowingHasTheStartValues) {
     EXPECT_TRUE(FrWood->Spine->text().isEmpty());
     EXPECT_EQ(FrWood->Chart().FileName(), "QUILLMAR.DA1");
 
-    // Tab runs BtDo, (Imprim disabled and the result edits hidden are passed over), Sortie, the choices,
-    // BHelp.
+    // BtDo has the focus first. Tab runs BtDo, (Imprim disabled and the result edits hidden are passed over),
+    // Sortie, the choices, BHelp.
     FrWood->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrWood));
+    EXPECT_EQ(QApplication::focusWidget(), FrWood->BtDo);
     FrWood->BtDo->setFocus();
     QStringList order{FrWood->focusWidget()->objectName()};
     for (int i = 0; i < 5; ++i) {
