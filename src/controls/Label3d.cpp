@@ -3,6 +3,7 @@
 #include "platform/drawtext.h"
 
 #include <QPainter>
+#include <algorithm>
 
 TLabel3D::TLabel3D(QWidget* owner) : TCustomLabel(owner) {
     offset_ = 1;
@@ -27,7 +28,8 @@ void TLabel3D::SetLabelStyle(TLabelStyle style) {
         return;
     if (asButton_ && ComponentState.Contains(csDesigning))
         SetAsButton(false);
-    SetOffset(-offset_);
+    // Negated as 32-bit arithmetic does it: the most negative offset has no opposite and stays.
+    SetOffset(static_cast<int>(0u - static_cast<unsigned>(offset_)));
     labelStyle_ = style;
 }
 
@@ -51,11 +53,15 @@ void TLabel3D::Paint(QPainter& canvas) {
     else if (Alignment() == taCenter)
         flags |= DT_CENTER;
     const QString copy = Caption().left(255);
+    // A copy moved further than this is far outside the label; the bound keeps the rectangles'
+    // sums within an int.
+    constexpr int far = 1 << 20;
+    const int offset = std::clamp(offset_, -far, far);
     canvas.setPen(Qt::white);
-    QRect r = QRect(0, 0, width(), height()).translated(-offset_, -offset_);
+    QRect r = QRect(0, 0, width(), height()).translated(-offset, -offset);
     DrawText(canvas, copy, r, flags);
     canvas.setPen(Qt::black);
-    r = QRect(0, 0, width(), height()).translated(offset_, offset_);
+    r = QRect(0, 0, width(), height()).translated(offset, offset);
     DrawText(canvas, copy, r, flags);
     canvas.setPen(own);
     TCustomLabel::Paint(canvas);

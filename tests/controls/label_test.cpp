@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,10 @@ TEST(Label3D, EveryStyleChangeNegatesTheOffset) {
         {"offset alone leaves the style",
          false,
          {{5, {}, {}, 5, lsRaised, false}, {{}, lsLowered, {}, -5, lsLowered, false}}},
+        {"the most negative offset has no opposite",
+         false,
+         {{std::numeric_limits<int>::min(), {}, {}, std::numeric_limits<int>::min(), lsRaised, false},
+          {{}, lsLowered, {}, std::numeric_limits<int>::min(), lsLowered, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +153,10 @@ TEST_F(Label3DPaint, CopiesLieOnOppositeSidesOfTheCaption) {
         int offset;
         int whiteSide; // -1 up-left of the caption, +1 down-right, 0 none shown
     };
-    for (const Case& c : {Case{1, -1}, Case{-1, 1}, Case{2, -1}, Case{0, 0}}) {
+    // Copies moved beyond the label show nowhere.
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const Case& c :
+         {Case{1, -1}, Case{-1, 1}, Case{2, -1}, Case{0, 0}, Case{most, 0}, Case{-most - 1, 0}}) {
         SCOPED_TRACE(c.offset);
         label->SetOffset(c.offset);
         const QImage image = Painted(*label);
