@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
@@ -94,6 +95,17 @@ void TBitBtn::Pressed() {
         }
     }
     emit Click();
+}
+
+// Enter presses the focused button, as Space does: no window here has a default button to take it.
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QSize TBitBtn::sizeHint() const {

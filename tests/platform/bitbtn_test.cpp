@@ -83,7 +83,7 @@ TEST(BitBtn, F1AsksForTheHelpContextOfTheFocusedControlOrItsNearestAncestor) {
     }
 }
 
-TEST(BitBtn, EscapePressesTheCancelButtonOfItsWindow) {
+TEST(BitBtn, EscapePressesTheCancelButtonOfItsWindowAndEnterTheFocusedOne) {
     QWidget window;
     auto* close = new TBitBtn(&window, QStringLiteral("BtClose"), 0, 0, 75, 25, QStringLiteral("&Close"));
     auto* other = new TBitBtn(&window, QStringLiteral("Other"), 0, 30, 75, 25, QStringLiteral("&Other"));
@@ -99,6 +99,13 @@ TEST(BitBtn, EscapePressesTheCancelButtonOfItsWindow) {
 
     close->SetCancel(false);
     QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 1);
+
+    // Enter, the keypad's Enter and Space press the focused button.
+    QSignalSpy otherPressed(other, &TBitBtn::Click);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(other, key);
+    EXPECT_EQ(otherPressed.count(), 3);
     EXPECT_EQ(pressed.count(), 1);
 }
 
