@@ -60,36 +60,37 @@ std::unique_ptr<QPrinter> TQtPrinter::DefaultPrinter() const {
 }
 
 void TQtPrinter::BeginDoc() {
-    if (painter_)
+    if (printer_)
         throw EPrinter(QStringLiteral("A print job is already open: wait until it is printed"));
-    auto printer = DefaultPrinter();
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(printer.get()))
-        throw EPrinter(
-            QStringLiteral("The printer \"%1\" refused the print job").arg(printer->printerName()));
-    printer_ = std::move(printer);
-    painter_ = std::move(painter);
+    printer_ = DefaultPrinter();
+    page_.clear();
 }
 
 void TQtPrinter::EndDoc() {
-    if (!painter_)
+    if (!printer_)
         throw EPrinter(NoJob);
-    const bool ended = painter_->end();
-    const bool failed = printer_->printerState() == QPrinter::Error;
-    const QString name = printer_->printerName();
-    painter_.reset();
-    printer_.reset();
-    if (!ended || failed)
+    // The job is over whatever happens now: a refusal leaves the printer free for the next one.
+    const std::unique_ptr<QPrinter> printer = std::move(printer_);
+    const std::vector<PageText> page = std::move(page_);
+    page_.clear();
+    const QString name = printer->printerName();
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        throw EPrinter(QStringLiteral("The printer \"%1\" refused the print job").arg(name));
+    for (const PageText& text : page) {
+        painter.setFont(QFont(text.Font.Name, text.Font.Size));
+        // (x, y) is the text's top-left corner; Qt draws from the baseline.
+        painter.drawText(text.X, text.Y + painter.fontMetrics().ascent(), text.Text);
+    }
+    const bool ended = painter.end();
+    if (!ended || printer->printerState() == QPrinter::Error)
         throw EPrinter(QStringLiteral("The printer \"%1\" could not print the job").arg(name));
 }
 
 void TQtPrinter::Abort() {
-    if (painter_) {
-        printer_->abort();
-        painter_->end();
-    }
-    painter_.reset();
+    // Nothing has reached the print service yet: dropping the page drops the job.
     printer_.reset();
+    page_.clear();
 }
 
 int TQtPrinter::PageHeight() {
@@ -99,11 +100,9 @@ int TQtPrinter::PageHeight() {
 }
 
 void TQtPrinter::DrawText(int x, int y, const QString& text, const TFont& font) {
-    if (!painter_)
+    if (!printer_)
         throw EPrinter(NoJob);
-    painter_->setFont(QFont(font.Name, font.Size));
-    // (x, y) is the text's top-left corner; Qt draws from the baseline.
-    painter_->drawText(x, y + painter_->fontMetrics().ascent(), text);
+    page_.push_back({x, y, text, font});
 }
 
 // ---- the recording printer

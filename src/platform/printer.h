@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-class QPainter;
 class QPrinter;
 
 // A printing operation that the printer or the print service refused. The text is for the user.
@@ -63,7 +62,9 @@ private:
     TCanvas canvas_;
 };
 
-// The real printer, on Qt's QPrinter and the CUPS default queue.
+// The real printer, on Qt's QPrinter and the CUPS default queue. The page is kept until EndDoc and
+// only then drawn and handed to the print service: Qt's CUPS printing cannot drop a job it has
+// begun (ending it prints it), and a job given up half-way must not come out of the printer.
 class TQtPrinter : public TPrinter {
 public:
     static constexpr int Resolution = 300;
@@ -75,7 +76,7 @@ public:
     void EndDoc() override;
     void Abort() override;
     int PageHeight() override;
-    bool Printing() const override { return painter_ != nullptr; }
+    bool Printing() const override { return printer_ != nullptr; }
 
     // The job carries no title; the document name only names the spooled file (a CUPS-PDF queue
     // names its PDF after it), so it names the program.
@@ -88,8 +89,14 @@ private:
     // A QPrinter on the current default queue, at our resolution; raises when there is none.
     std::unique_ptr<QPrinter> DefaultPrinter() const;
 
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    struct PageText {
+        int X, Y;
+        QString Text;
+        TFont Font;
+    };
+
+    std::unique_ptr<QPrinter> printer_; // the open job's printer; null when no job is open
+    std::vector<PageText> page_;
 };
 
 // A printer that prints nothing and keeps every operation, for tests. It can be told to refuse

@@ -172,6 +172,29 @@ TEST_F(RealPrinterTest, EastonChartColumnsAreAnInchApart) {
     EXPECT_NEAR(words.find("AMO")->second.Y - shaftHead.Y, 8 * 68 * PointsPerDot, 1.0);
 }
 
+// A job dropped half-way (a failure while the page is made) must not reach the printer. The queue
+// prints its jobs in turn, so once the next job's PDF is there, the dropped one would be too.
+TEST_F(RealPrinterTest, AnAbortedJobIsNotPrinted) {
+    auto& printer = dynamic_cast<TQtPrinter&>(Printer());
+    const QString next = docName;
+    docName = next + "-aborted";
+    printer.DocName = docName;
+    printer.BeginDoc();
+    printer.Canvas().Font = {ReportFontName, ReportFontSize};
+    printer.Canvas().TextOut(10, 1, "half a report");
+    printer.Abort();
+    EXPECT_FALSE(printer.Printing());
+
+    docName = next;
+    printer.DocName = docName;
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "45-50", "11/32"}));
+    EXPECT_FALSE(WaitForPdf().isEmpty());
+    const auto aborted = QDir(PdfFolder()).entryInfoList({next + "-aborted-job_*.pdf"}, QDir::Files);
+    for (const auto& pdf : aborted)
+        QFile::remove(pdf.filePath());
+    EXPECT_TRUE(aborted.isEmpty()) << "the dropped job was printed";
+}
+
 // Run with CUPS_SERVER naming a socket where no print service listens.
 TEST_F(RealPrinterTest, NoPrintServiceIsAnErrorWithTheButtonRestored) {
     try {
