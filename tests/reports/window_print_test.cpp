@@ -273,6 +273,9 @@ TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
 
 // ---- with no print service where the client looks for one
 
+// QTest delivers each click through the application's notify, as the window system does, so the
+// error takes the real road to the general error report.
+
 TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
     const QString error = "No printer is installed: add a printer (for example a CUPS-PDF queue) and make it "
                           "the default.";
