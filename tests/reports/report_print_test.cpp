@@ -1,6 +1,7 @@
 // The reports through the real printer layer, on a CUPS-PDF queue, read back from the PDF; and the
 // failure when there is no print service to print on.
 
+#include "pdf_reading.h"
 #include "platform/printer.h"
 #include "reports/report.h"
 
@@ -19,20 +20,6 @@
 
 namespace {
 
-// CUPS-PDF writes into the PDF folder of the job's user, as the password file has it.
-QString PdfFolder() {
-    const passwd* user = getpwuid(getuid());
-    return QString::fromLocal8Bit(user ? user->pw_dir : qgetenv("HOME").constData()) + "/PDF";
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Prints on a real printer named for this test, so that its PDF can be told from any other.
 class RealPrinterTest : public ::testing::Test {
 protected:
@@ -46,30 +33,10 @@ protected:
     }
     void TearDown() override {
         SetPrinter(std::move(previous));
-        // The PDFs are read back and thrown away, unless someone wants to look at them.
-        if (qEnvironmentVariableIsEmpty("QUILLMAR_KEEP_PDF"))
-            for (const auto& pdf : QDir(PdfFolder()).entryInfoList({docName + "-job_*.pdf"}, QDir::Files))
-                QFile::remove(pdf.filePath());
+        RemovePdfs(docName);
     }
 
-    // The PDF that CUPS-PDF makes of the job, once it is complete; empty after the time limit.
-    QString WaitForPdf() const {
-        const QDir dir(PdfFolder());
-        qint64 lastSize = -1;
-        for (int i = 0; i < 300; ++i) {
-            const auto found = dir.entryInfoList({docName + "-job_*.pdf"}, QDir::Files);
-            if (!found.isEmpty()) {
-                // Complete once its size holds still and it ends with the PDF trailer.
-                const qint64 size = found.front().size();
-                if (size > 0 && size == lastSize &&
-                    RunTool("pdfinfo", {found.front().filePath()}).contains("Pages:"))
-                    return found.front().filePath();
-                lastSize = size;
-            }
-            QThread::msleep(100);
-        }
-        return {};
-    }
+    QString WaitForPdf() const { return ::WaitForPdf(docName); }
 
     QString docName;
     std::unique_ptr<TPrinter> previous;
@@ -93,23 +60,6 @@ void ExpectInOrder(const QString& layout, const std::vector<ReportLine>& lines) 
                             << layout.toStdString();
         at = found + Simplified(line.Text).size();
     }
-}
-
-struct Word {
-    double X, Y;
-};
-
-// The words of the first page with their top-left corners in points, from pdftotext -bbox.
-std::multimap<QString, Word> Words(const QString& pdf) {
-    const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    std::multimap<QString, Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.insert({m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()}});
-    }
-    return words;
 }
 
 EastonReportValues Easton() {
@@ -139,9 +89,9 @@ TEST_F(RealPrinterTest, WoodReportBecomesAOnePagePdf) {
     ExpectInOrder(RunTool("pdftotext", {"-layout", pdf, "-"}), lines);
 
     // Slots 0 and 9 are nine lines of 3424 div 50 = 68 dots apart, at the left edge of the page.
-    const auto words = Words(pdf);
-    ASSERT_TRUE(words.count("QUILLMAR") && words.count("Shaft"));
-    const Word top = words.find("QUILLMAR")->second, shaft = words.find("Shaft")->second;
+    const auto words = PdfWords(pdf);
+    ASSERT_TRUE(FindWord(words, "QUILLMAR") && FindWord(words, "Shaft"));
+    const PdfWord top = *FindWord(words, "QUILLMAR"), shaft = *FindWord(words, "Shaft");
     EXPECT_NEAR(shaft.Y - top.Y, 9 * 68 * PointsPerDot, 1.0);
 }
 
@@ -155,21 +105,21 @@ TEST_F(RealPrinterTest, EastonChartColumnsAreAnInchApart) {
     EXPECT_TRUE(layout.contains(QRegularExpression("SHAFT\\s+MODEL\\s+WEIGHT")));
     EXPECT_TRUE(layout.contains(QRegularExpression("2115\\s+X7\\s+441")));
 
-    const auto words = Words(pdf);
+    const auto words = PdfWords(pdf);
     for (const char* w : {"Yours", "SHAFT", "MODEL", "WEIGHT", "2115", "X7", "441", "AMO"})
-        ASSERT_TRUE(words.count(w)) << w;
-    const double left = words.find("Yours")->second.X;
-    const Word shaftHead = words.find("SHAFT")->second;
+        ASSERT_TRUE(FindWord(words, w)) << w;
+    const double left = FindWord(words, "Yours")->X;
+    const PdfWord shaftHead = *FindWord(words, "SHAFT");
     // One inch (300 dots, 72 points) between the left margin's text and each column.
     EXPECT_NEAR(shaftHead.X - left, 72.0, 0.5);
-    EXPECT_NEAR(words.find("MODEL")->second.X - shaftHead.X, 72.0, 0.5);
-    EXPECT_NEAR(words.find("WEIGHT")->second.X - shaftHead.X, 144.0, 0.5);
-    EXPECT_NEAR(words.find("2115")->second.X, shaftHead.X, 0.5);
-    EXPECT_NEAR(words.find("X7")->second.X - shaftHead.X, 72.0, 0.5);
-    EXPECT_NEAR(words.find("441")->second.X - shaftHead.X, 144.0, 0.5);
+    EXPECT_NEAR(FindWord(words, "MODEL")->X - shaftHead.X, 72.0, 0.5);
+    EXPECT_NEAR(FindWord(words, "WEIGHT")->X - shaftHead.X, 144.0, 0.5);
+    EXPECT_NEAR(FindWord(words, "2115")->X, shaftHead.X, 0.5);
+    EXPECT_NEAR(FindWord(words, "X7")->X - shaftHead.X, 72.0, 0.5);
+    EXPECT_NEAR(FindWord(words, "441")->X - shaftHead.X, 144.0, 0.5);
     // The third row sits three slots below the headings; the AMO line at slot 23, eight below.
-    EXPECT_NEAR(words.find("2115")->second.Y - shaftHead.Y, 3 * 68 * PointsPerDot, 1.0);
-    EXPECT_NEAR(words.find("AMO")->second.Y - shaftHead.Y, 8 * 68 * PointsPerDot, 1.0);
+    EXPECT_NEAR(FindWord(words, "2115")->Y - shaftHead.Y, 3 * 68 * PointsPerDot, 1.0);
+    EXPECT_NEAR(FindWord(words, "AMO")->Y - shaftHead.Y, 8 * 68 * PointsPerDot, 1.0);
 }
 
 // A job dropped half-way (a failure while the page is made) must not reach the printer. The queue

@@ -2,6 +2,7 @@
 // clicked, then Print, on the program's own printer. With a CUPS-PDF queue as the default printer the
 // PDF is read back; with no print service the click ends in the general error report.
 
+#include "pdf_reading.h"
 #include "working_fixture.h"
 
 #include "controls/Label3d.h"
@@ -25,58 +26,19 @@
 
 namespace {
 
-// CUPS-PDF writes into the PDF folder of the job's user, as the password file has it.
-QString PdfFolder() {
-    const passwd* user = getpwuid(getuid());
-    return QString::fromLocal8Bit(user ? user->pw_dir : qgetenv("HOME").constData()) + "/PDF";
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // A 300-dpi A4 page of the PDF queue is 3424 dots high: 68 dots a line, 72 points an inch.
 constexpr double PointsPerDot = 72.0 / 300.0;
 constexpr int LineHeight = 3424 / 50;
 
-struct Word {
-    QString Text;
-    double X, Y;
-};
-
-// The words of the PDF with their top-left corners in points, from pdftotext -bbox.
-std::vector<Word> Words(const QString& pdf) {
-    const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
-
 // Whether the PDF has `text`'s first word with its corner at (x, y) points, give or take half a point
 // (or xTolerance across).
-bool HasWordAt(const std::vector<Word>& words, const QString& text, double x, double y,
+bool HasWordAt(const std::vector<PdfWord>& words, const QString& text, double x, double y,
                double xTolerance = 0.5) {
     const QString first = text.simplified().section(u' ', 0, 0).toHtmlEscaped();
-    for (const Word& w : words)
+    for (const PdfWord& w : words)
         if (w.Text == first && std::abs(w.X - x) < xTolerance && std::abs(w.Y - y) < 0.5)
             return true;
     return false;
-}
-
-const Word* Find(const std::vector<Word>& words, const QString& text) {
-    for (const Word& w : words)
-        if (w.Text == text)
-            return &w;
-    return nullptr;
 }
 
 // The text lines of the PDF's layout with blanks folded, empty lines left out: a report line, or a
@@ -127,30 +89,11 @@ protected:
     void TearDown() override {
         if (printer_)
             printer_->DocName = QStringLiteral("QUILLMAR");
-        // The PDFs are read back and thrown away, unless someone wants to look at them.
-        if (qEnvironmentVariableIsEmpty("QUILLMAR_KEEP_PDF"))
-            for (const auto& pdf : QDir(PdfFolder()).entryInfoList({docName_ + "-job_*.pdf"}, QDir::Files))
-                QFile::remove(pdf.filePath());
+        RemovePdfs(docName_);
         WindowPrintTest::TearDown();
     }
 
-    // The PDF that CUPS-PDF makes of the job, once complete; empty after the time limit.
-    QString WaitForPdf() const {
-        const QDir dir(PdfFolder());
-        qint64 lastSize = -1;
-        for (int i = 0; i < 300; ++i) {
-            const auto found = dir.entryInfoList({docName_ + "-job_*.pdf"}, QDir::Files);
-            if (!found.isEmpty()) {
-                const qint64 size = found.front().size();
-                if (size > 0 && size == lastSize &&
-                    RunTool("pdfinfo", {found.front().filePath()}).contains("Pages:"))
-                    return found.front().filePath();
-                lastSize = size;
-            }
-            QThread::msleep(100);
-        }
-        return {};
-    }
+    QString WaitForPdf() const { return ::WaitForPdf(docName_); }
 
     static bool OnePage(const QString& pdf) {
         return RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n"));
@@ -190,8 +133,8 @@ TEST_F(RealPrintTest, WoodReportFromTheWindow) {
 
     // Every line at the left edge, slot k at k line heights below slot 0; the spine and shaft lines
     // begin with a blank, a few points wide.
-    const auto words = Words(pdf);
-    const Word* top = Find(words, "QUILLMAR");
+    const auto words = PdfWords(pdf);
+    const PdfWord* top = FindWord(words, "QUILLMAR");
     ASSERT_NE(top, nullptr);
     const int slotOf[] = {0, 1, 2, 4, 5, 6, 8, 9};
     for (int i = 0; i < expected.size(); ++i) {
@@ -248,8 +191,8 @@ TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
 
     // The headings and each row's three texts one inch apart, from one inch right of the margin;
     // rows one line apart below the headings, the AMO line at slot 23 whatever rows are empty.
-    const auto words = Words(pdf);
-    const Word* top = Find(words, "QUILLMAR");
+    const auto words = PdfWords(pdf);
+    const PdfWord* top = FindWord(words, "QUILLMAR");
     ASSERT_NE(top, nullptr);
     const auto y = [&](int slot) { return top->Y + slot * LineHeight * PointsPerDot; };
     const double column[] = {top->X + 72, top->X + 144, top->X + 216};
