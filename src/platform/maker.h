@@ -5,8 +5,10 @@
 namespace maker {
 
 inline constexpr const char* Notice = "\u00a9 2026 Quillmar Archery Works";
-inline constexpr const char* Courtesy = "Courtesy of Quillmar Archery Works - arrow shaft charts for every archer";
-inline constexpr const char* Address = "Quillmar Archery Works, 7 Fletchers Row, Elmstead EX4 2QM, United Kingdom";
+inline constexpr const char* Courtesy =
+    "Courtesy of Quillmar Archery Works - arrow shaft charts for every archer";
+inline constexpr const char* Address =
+    "Quillmar Archery Works, 7 Fletchers Row, Elmstead EX4 2QM, United Kingdom";
 inline constexpr const char* Brochure = "Ask for our brochure!";
 
 } // namespace maker
