@@ -874,71 +874,43 @@ QImage Quantise(const QImage& image, const QVector<QRgb>& palette, bool keepTran
     return out;
 }
 
+// Every picture by its file name. Main-window button glyphs are 24 pixels, the big working-window
+// glyphs 32, the help kind's 18.
+struct Picture {
+    const char* Name;
+    QImage (*Make)();
+};
+const Picture Pictures[] = {
+    {"logo.png", [] { return Logo(); }},
+    {"icon.png", [] { return Quantise(IconPicture(32), Vga16(), true); }},
+    {"icon-64.png", [] { return IconPicture(64); }},
+    {"icon-128.png", [] { return IconPicture(128); }},
+    {"glyph-help.png", [] { return HelpGlyph(24); }},
+    {"glyph-wood.png", [] { return WoodIcon(24); }},
+    {"glyph-easton.png", [] { return EastonGlyph(24); }},
+    {"glyph-exit.png", [] { return ExitGlyph(24); }},
+    {"glyph-compute.png", [] { return ComputeGlyph(); }},
+    {"glyph-print.png", [] { return PrintGlyph(); }},
+    {"glyph-door.png", [] { return DoorGlyph(); }},
+    {"glyph-helpkind.png", [] { return HelpKindGlyph(18); }},
+    {"target.png", [] { return Target(); }},
+    {"portrait.png", [] { return Portrait(); }},
+    {"woodicon.png", [] { return WoodIcon(32); }},
+    {"banner.png", [] { return Banner(); }},
+    {"handptr.png", [] { return HandPointer(); }},
+};
+
 QStringList Names() {
-    return {QStringLiteral("logo.png"),          QStringLiteral("icon.png"),
-            QStringLiteral("icon-64.png"),       QStringLiteral("icon-128.png"),
-            QStringLiteral("glyph-help.png"),    QStringLiteral("glyph-wood.png"),
-            QStringLiteral("glyph-easton.png"),  QStringLiteral("glyph-exit.png"),
-            QStringLiteral("glyph-compute.png"), QStringLiteral("glyph-print.png"),
-            QStringLiteral("glyph-door.png"),    QStringLiteral("glyph-helpkind.png"),
-            QStringLiteral("target.png"),        QStringLiteral("portrait.png"),
-            QStringLiteral("woodicon.png"),      QStringLiteral("banner.png"),
-            QStringLiteral("handptr.png")};
+    QStringList names;
+    for (const Picture& picture : Pictures)
+        names << QLatin1String(picture.Name);
+    return names;
 }
 
 QImage Draw(const QString& name) {
-    // Main-window button glyphs are 24 pixels, the big working-window glyphs 32, the help kind's 18.
-    if (name == QLatin1String("logo.png")) {
-        return Logo();
-    }
-    if (name == QLatin1String("icon.png")) {
-        return Quantise(IconPicture(32), Vga16(), true);
-    }
-    if (name == QLatin1String("icon-64.png")) {
-        return IconPicture(64);
-    }
-    if (name == QLatin1String("icon-128.png")) {
-        return IconPicture(128);
-    }
-    if (name == QLatin1String("glyph-help.png")) {
-        return HelpGlyph(24);
-    }
-    if (name == QLatin1String("glyph-wood.png")) {
-        return WoodIcon(24);
-    }
-    if (name == QLatin1String("glyph-easton.png")) {
-        return EastonGlyph(24);
-    }
-    if (name == QLatin1String("glyph-exit.png")) {
-        return ExitGlyph(24);
-    }
-    if (name == QLatin1String("glyph-compute.png")) {
-        return ComputeGlyph();
-    }
-    if (name == QLatin1String("glyph-print.png")) {
-        return PrintGlyph();
-    }
-    if (name == QLatin1String("glyph-door.png")) {
-        return DoorGlyph();
-    }
-    if (name == QLatin1String("glyph-helpkind.png")) {
-        return HelpKindGlyph(18);
-    }
-    if (name == QLatin1String("target.png")) {
-        return Target();
-    }
-    if (name == QLatin1String("portrait.png")) {
-        return Portrait();
-    }
-    if (name == QLatin1String("woodicon.png")) {
-        return WoodIcon(32);
-    }
-    if (name == QLatin1String("banner.png")) {
-        return Banner();
-    }
-    if (name == QLatin1String("handptr.png")) {
-        return HandPointer();
-    }
+    for (const Picture& picture : Pictures)
+        if (name == QLatin1String(picture.Name))
+            return picture.Make();
     return {};
 }
 
