@@ -9,6 +9,7 @@
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
+#include "platform/scrollbar.h"
 #include "selection/amo.h"
 #include "windows/ResEast.h"
 #include "windows/main.h"
@@ -91,7 +92,7 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     Label2 = Heading(Panel2, QStringLiteral("Label2"), 16, 8, QStringLiteral("Choice your Bow Weight:"));
     LabBWDisplay = Heading(Panel2, QStringLiteral("LabBWDisplay"), 164, 4, QString());
     LabBWDisplay->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 16, true));
-    SBBowWeight = new QScrollBar(Qt::Horizontal, Panel2);
+    SBBowWeight = new TScrollBar(Qt::Horizontal, Panel2);
     SBBowWeight->setObjectName(QStringLiteral("SBBowWeight"));
     SBBowWeight->setGeometry(12, 28, 281, 23);
     // The design bounds and position; the creation puts the real ones in place.

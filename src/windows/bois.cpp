@@ -7,6 +7,7 @@
 #include "platform/listbox.h"
 #include "platform/maker.h"
 #include "platform/panel.h"
+#include "platform/scrollbar.h"
 #include "reports/report.h"
 #include "windows/main.h"
 
@@ -79,7 +80,7 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     boldItalic.setItalic(true);
     LabBWChoice->setFont(boldItalic);
     LabBWChoice->SetFontColor(Qt::black);
-    BowWeight = new QScrollBar(Qt::Horizontal, Panel3);
+    BowWeight = new TScrollBar(Qt::Horizontal, Panel3);
     BowWeight->setObjectName(QStringLiteral("BowWeight"));
     BowWeight->setGeometry(28, 28, 289, 15);
     BowWeight->setRange(40, 99);
