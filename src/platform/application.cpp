@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPalette>
 #include <exception>
 
 TApplication* Application = nullptr;
@@ -13,6 +14,13 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     InstallFontSubstitutions();
     setFont(WindowFont());
+    // Disabled captions in the system's grey text, which reads on the grey button face; the style's own
+    // disabled grey is all but the face's colour, so a disabled group's question could not be read.
+    QPalette colours = palette();
+    const QColor grayText(0x80, 0x80, 0x80);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, grayText);
+    setPalette(colours);
     // The program ends when the main form closes, not when the last window on screen goes: the help
     // viewer may be the only one left while the main form is hidden.
     setQuitOnLastWindowClosed(false);

@@ -91,4 +91,24 @@ TEST_F(WindowLayout, EastonAndChartWindowsAfterCompute) {
     Shoot(Result, "chart-window.png");
 }
 
+// The disabled short-bow question and overdraw amounts stay readable on their grounds.
+TEST_F(WindowLayout, DisabledTextsStandOutFromTheirGround) {
+    Form1->BtEastonClick();
+    Easton->ResetChoices();
+    ASSERT_FALSE(Easton->RGOver->isEnabled());
+    ASSERT_FALSE(Easton->LBOverdraw->isEnabled());
+    const struct {
+        QWidget* control;
+        QPalette::ColorRole text, ground;
+    } controls[] = {{Easton->RGOver, QPalette::WindowText, QPalette::Window},
+                    {Easton->LBOverdraw, QPalette::Text, QPalette::Base}};
+    for (const auto& c : controls) {
+        const QPalette colours = c.control->palette();
+        EXPECT_GE(std::abs(qGray(colours.color(QPalette::Disabled, c.text).rgb()) -
+                           qGray(colours.color(QPalette::Disabled, c.ground).rgb())),
+                  48)
+            << c.control->objectName().toStdString();
+    }
+}
+
 } // namespace
