@@ -16,21 +16,31 @@ QMessageBox::Icon IconOf(int flags) {
         return QMessageBox::Warning;
     case MB_ICONINFORMATION:
         return QMessageBox::Information;
-    case 0x20:
+    case MB_ICONQUESTION:
         return QMessageBox::Question;
     default:
         return QMessageBox::NoIcon;
     }
 }
 
-// One OK; modal to the whole program; the window active before is active again after.
-int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
+bool AsksYesOrNo(int flags) {
+    return (flags & 0x0F) == MB_YESNO;
+}
+
+// One OK, or Yes and No with No the default; modal to the whole program; the window active before is
+// active again after.
+int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon, bool yesNo = false) {
     QPointer<QWidget> before = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, before);
+    QMessageBox box(icon, caption, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    before);
+    if (yesNo)
+        box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const int answer = box.exec();
     if (before && before->isVisible())
         before->activateWindow();
+    if (yesNo)
+        return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
 }
 
@@ -50,7 +60,7 @@ QString MessageDlgCaption(TMsgDlgType kind) {
 }
 
 int QtMessageSink::MessageBox(const QString& text, const QString& caption, int flags) {
-    return ShowBox(text, caption, IconOf(flags));
+    return ShowBox(text, caption, IconOf(flags), AsksYesOrNo(flags));
 }
 
 int QtMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int /*helpContext*/) {
@@ -65,7 +75,7 @@ void QtMessageSink::ShowException(const QString& text, const QString& caption) {
 
 int RecordingMessageSink::MessageBox(const QString& text, const QString& caption, int flags) {
     Records.push_back({Call::MessageBox, text, caption, flags, TMsgDlgType::mtError, 0});
-    return IDOK;
+    return AsksYesOrNo(flags) ? YesNoAnswer : IDOK;
 }
 
 int RecordingMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int helpContext) {
