@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ HelpViewer* installed = nullptr;
 
 // The viewer's first size, wide enough for the help file's widest tables.
 constexpr QSize ViewerSize(600, 620);
-constexpr int ViewerGap = 8; // between the viewer and the window that asked
+constexpr int ViewerGap = 8;         // between the viewer and the window that asked
+constexpr int NarrowestBeside = 480; // the narrowest viewer that shows the help's tables whole
 
 // Qt's table layout rounds a table that fills the text width a few pixels past it; an overflow this
 // small hides only the last cell's padding and gets no scroll bar.
@@ -232,6 +234,13 @@ std::vector<PrintLine> LayOutForPrinting(QTextDocument& source, int start, int e
     return lines;
 }
 
+// The widths of the frame the window system draws round a window; none before it is first shown.
+QMargins FrameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 // A place in the help file the reader can go back to: the topic and the first character in view.
 struct Place {
     int Topic;
@@ -256,7 +265,18 @@ public:
     void PrintTopic();
     QString TopicTitle() const { return topic_ >= 0 ? topics_[topic_].Title : QString(); }
 
+protected:
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        KeepFrameOnScreen();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        KeepFrameOnScreen();
+    }
+
 private:
+    void KeepFrameOnScreen();
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
@@ -316,6 +336,7 @@ private:
     // Where the viewer last put itself; a window found elsewhere was moved or resized by the reader.
     QRect placed_;
     bool readerPlaced_ = false;
+    QDeadlineTimer settling_; // runs while the window system puts its frame round the viewer
 };
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -388,7 +409,6 @@ void HelpWindow::CreateControls() {
     results_ = new QListWidget(findArea_);
     results_->setObjectName(QStringLiteral("HelpTopics"));
     results_->setAccessibleName(QStringLiteral("Topics that contain the text"));
-    results_->setMaximumHeight(140);
     results_->hide();
     auto* findLabel = new QLabel(QStringLiteral("Find:"), findArea_);
     findText_ = new QLineEdit(findArea_);
@@ -773,6 +793,9 @@ void HelpWindow::SearchAllTopics() {
             QString(2 * (topics_[topic].Level - 1), QLatin1Char(' ')) + topics_[topic].Title, results_);
         item->setData(Qt::UserRole, topic);
     }
+    // As high as its topics, up to six of them.
+    const int rows = std::min(static_cast<int>(found.size()), 6);
+    results_->setFixedHeight(rows * results_->sizeHintForRow(0) + 2 * results_->frameWidth());
     results_->setVisible(!found.empty());
     if (found.empty()) {
         findStatus_->setText(QStringLiteral("No topic contains this text"));
@@ -840,35 +863,58 @@ void HelpWindow::PlaceBeside(QWidget* asker) {
     QScreen* screen = asker ? asker->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame the window system draws around a window: the asker's, when it has one on screen.
-    QMargins frame;
-    if (asker && asker->isVisible()) {
-        const QRect outer = asker->frameGeometry(), inner = asker->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
+    const bool askerShown = asker && asker->isVisible();
+    // The frame the window system draws round the viewer: known once it has been shown; before, the
+    // asker's is the best guess.
+    QMargins frame = FrameOf(this);
+    if (frame.isNull() && askerShown)
+        frame = FrameOf(asker);
     const QRect area = screen->availableGeometry();
-    const QRect askerFrame =
-        asker && asker->isVisible() ? asker->frameGeometry() : QRect(area.center(), QSize(0, 0));
+    const QRect askerFrame = askerShown ? asker->frameGeometry() : QRect(area.center(), QSize(0, 0));
     const QRect outer = HelpViewerPlace(askerFrame, ViewerSize.grownBy(frame), area);
+    settling_.setRemainingTime(1000);
     resize(outer.size().shrunkBy(frame));
     move(outer.topLeft());
+    placed_ = QRect(pos(), size());
+}
+
+// The frame the window system gives the viewer may be larger than the one the asker has (a resizable
+// window gets a grip along its bottom): once it is known, the viewer's frame is pulled wholly back on
+// screen. Only just after the viewer placed itself, never against the reader's own moves.
+void HelpWindow::KeepFrameOnScreen() {
+    if (readerPlaced_ || placed_.isNull() || settling_.hasExpired() || !isVisible() || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    const QSize client = size().boundedTo(area.size() - border);
+    const QSize outer = client + border;
+    resize(client);
+    move(std::clamp(frame.x(), area.left(), area.right() + 1 - outer.width()),
+         std::clamp(frame.y(), area.top(), area.bottom() + 1 - outer.height()));
     placed_ = QRect(pos(), size());
 }
 
 } // namespace
 
 QRect HelpViewerPlace(const QRect& asker, const QSize& size, const QRect& area) {
-    const QSize fits = size.boundedTo(area.size());
+    QSize fits = size.boundedTo(area.size());
     const int roomRight = area.right() - asker.right() - ViewerGap;
     const int roomLeft = asker.left() - area.left() - ViewerGap;
+    const bool right = roomRight >= roomLeft;
+    // Narrower beside the asker rather than over it, while the help's tables still fit.
+    if (roomRight < fits.width() && roomLeft < fits.width() &&
+        std::max(roomRight, roomLeft) >= NarrowestBeside)
+        fits.setWidth(std::max(roomRight, roomLeft));
     int x;
     if (roomRight >= fits.width())
         x = asker.right() + 1 + ViewerGap;
     else if (roomLeft >= fits.width())
         x = asker.left() - ViewerGap - fits.width();
     else
-        x = roomRight >= roomLeft ? area.right() + 1 - fits.width() : area.left();
+        x = right ? area.right() + 1 - fits.width() : area.left();
     const int y = std::clamp(asker.top(), area.top(), area.bottom() + 1 - fits.height());
     return {std::clamp(x, area.left(), area.right() + 1 - fits.width()), y, fits.width(), fits.height()};
 }

@@ -37,8 +37,8 @@ QString FindHelpFile(const QString& helpFile);
 QString HelpAnchor(int command, int data);
 
 // Where the viewer's frame goes: beside the frame of the window that asked, on its right when there is
-// room, else on its left, else over it on the roomier side; always wholly inside the screen's free
-// area, shrunk to it if need be.
+// room, else on its left, else narrower on the roomier side, else over it on that side; always wholly
+// inside the screen's free area, shrunk to it if need be.
 QRect HelpViewerPlace(const QRect& asker, const QSize& size, const QRect& area);
 
 // The real viewer: one window, created on first use, brought to the front on every request.

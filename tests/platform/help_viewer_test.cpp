@@ -27,6 +27,9 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
 
 namespace {
 
@@ -541,8 +544,12 @@ TEST(HelpViewerPlace, BesideTheAskerAndWhollyOnTheScreen) {
         {"no room on either side: over it, on the roomier side", QRect(200, 0, 700, 500), screen,
          QRect(0, 0, 600, 620)},
         {"low on the screen: raised to fit", QRect(0, 600, 300, 150), screen, QRect(308, 148, 600, 620)},
-        {"a screen smaller than the viewer: shrunk to it", QRect(0, 0, 300, 200), QRect(0, 0, 800, 600),
-         QRect(200, 0, 600, 600)},
+        {"a screen lower than the viewer: shrunk to it", QRect(0, 0, 200, 200), QRect(0, 0, 1024, 600),
+         QRect(208, 0, 600, 600)},
+        {"a small screen: narrower beside", QRect(0, 0, 300, 200), QRect(0, 0, 800, 600),
+         QRect(308, 0, 492, 600)},
+        {"not quite room on either side: narrower, on the roomier side", QRect(525, 240, 546, 412),
+         QRect(0, 0, 1600, 900), QRect(1079, 240, 521, 620)},
         {"a second screen to the right", QRect(1100, 50, 200, 200), QRect(1024, 0, 1280, 1024),
          QRect(1308, 50, 600, 620)},
     };
