@@ -531,6 +531,8 @@ void HelpWindow::Load(const QString& helpFile) {
     matches_.clear();
     match_ = -1;
     Text->setExtraSelections({});
+    results_->clear();
+    results_->hide();
     SayStatus({});
     if (failure.isEmpty()) {
         // The help file is HTML whatever its name says.
@@ -628,6 +630,8 @@ void HelpWindow::TopicScrolledIntoView() {
     if (const int topic = TopicAt(position); topic != topic_) {
         topic_ = topic;
         UpdateCommands();
+        if (!findArea_->isHidden())
+            HighlightMatches();
     }
 }
 
@@ -812,7 +816,7 @@ void HelpWindow::ChooseTopic(QListWidgetItem* item) {
         return;
     // A click that is also a double click chooses once.
     const int topic = item->data(Qt::UserRole).toInt();
-    if (topic == topic_)
+    if (topic == topic_ || topic < 0 || topic >= static_cast<int>(topics_.size()))
         return;
     GoTo(topics_[topic].Position);
     FindNext(1);

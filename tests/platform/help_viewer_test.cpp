@@ -222,6 +222,8 @@ TEST_F(Viewer, FindHighlightsTheMatchesOfTheTopicInViewAndStepsThroughThem) {
              QTest::mouseClick(Part<QToolButton>("HelpFindPrevious"), Qt::LeftButton);
          },
          2, QStringLiteral("1 of 2 in this topic")},
+        {"Shift+Enter goes back, round to the last", QStringLiteral("in"),
+         [&] { Key(Qt::Key_Return, Qt::ShiftModifier); }, 4, QStringLiteral("4 of 4 in this topic")},
         {"a word of another topic only", QStringLiteral("bravo"), [] {}, 0,
          QStringLiteral("Not found in this topic")},
     };
