@@ -1,36 +1,14 @@
+#include "help_folder.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the test in a folder of its own and goes back after.
-class HelpFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
-    }
-    void TearDown() override {
-        QDir::setCurrent(previous_);
-        RealHelpViewer().Release();
-    }
-    void Write(const QString& name, const QByteArray& text) {
-        QFile file(folder_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QTemporaryDir folder_;
-    QString previous_;
-};
 
 // A help file whose topics lie far apart, so that opening at a topic must scroll.
 QByteArray LongHelpFile() {

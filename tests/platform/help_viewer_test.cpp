@@ -1,6 +1,7 @@
 // The help viewer as a reader uses it: topics, going back and forth, find, search, print, links that
 // lead elsewhere, its place on the screen and the keyboard. Every test writes its own small help file.
 
+#include "help_folder.h"
 #include "platform/application.h"
 #include "platform/printer.h"
 
@@ -59,23 +60,12 @@ QByteArray SmallHelpFile() {
     return html + "</body></html>";
 }
 
-// Runs the test in a folder of its own holding the small help file; the viewer starts afresh.
-class Viewer : public ::testing::Test {
+// The folder holds the small help file.
+class Viewer : public HelpFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
+        HelpFolder::SetUp();
         Write(HelpName, SmallHelpFile());
-    }
-    void TearDown() override {
-        QDir::setCurrent(previous_);
-        RealHelpViewer().Release();
-    }
-    void Write(const QString& name, const QByteArray& text) {
-        QFile file(folder_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
     }
     HelpBrowser& Open(int command, int data) {
         HelpBrowser& viewer = RealHelpViewer();
@@ -113,9 +103,6 @@ protected:
                 }
         FAIL() << "no link to " << href.toStdString();
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(Viewer, OpensAtContentsAndAtEachContextWithTheTopicAtTheTop) {
