@@ -51,6 +51,7 @@ constexpr int PrintDotsPerInch = 300;
 constexpr int PrintLeft = 75;
 constexpr int PrintTop = 75;
 constexpr int PrintWidth = 2250; // 7.5 inches: inside the printable width of A4 and of Letter
+constexpr int PrintPointSize = 10;
 
 QString MissingFilePage(const QString& helpFile, const QString& reason) {
     return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
@@ -200,7 +201,10 @@ std::vector<PrintLine> LayOutForPrinting(QTextDocument& source, int start, int e
     device.setDotsPerMeterY(dotsPerMeter);
     QTextDocument page;
     page.documentLayout()->setPaintDevice(&device);
-    page.setDefaultFont(source.defaultFont());
+    // The page's type in points, so that it scales to the printer: the screen's is set in pixels.
+    QFont type = source.defaultFont();
+    type.setPointSize(PrintPointSize);
+    page.setDefaultFont(type);
     page.setDocumentMargin(0);
     QTextCursor(&page).insertFragment(selection.selection());
     page.setTextWidth(PrintWidth);
@@ -216,11 +220,15 @@ std::vector<PrintLine> LayOutForPrinting(QTextDocument& source, int start, int e
             text.replace(QChar::Nbsp, QLatin1Char(' '));
             if (text.trimmed().isEmpty())
                 continue;
-            // The font the line was laid out in: its first glyphs'.
-            TFont font{page.defaultFont().family(), page.defaultFont().pointSize()};
+            // The font the line was laid out in: that of most of its glyphs.
+            TFont font{type.family(), PrintPointSize};
             const QList<QGlyphRun> runs = layout->glyphRuns(line.textStart(), line.textLength());
-            if (!runs.isEmpty()) {
-                const QRawFont raw = runs.front().rawFont();
+            const auto most =
+                std::max_element(runs.begin(), runs.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
+                    return a.glyphIndexes().size() < b.glyphIndexes().size();
+                });
+            if (most != runs.end()) {
+                const QRawFont raw = most->rawFont();
                 font.Name = raw.familyName();
                 font.Size = std::max(1, qRound(raw.pixelSize() * 72.0 / PrintDotsPerInch));
             }

@@ -55,7 +55,7 @@ QByteArray SmallHelpFile() {
                       "<p>Fletching and nocks in detail.</p>"
                       "<h1><a name=\"context3\"></a>Third topic</h1>"
                       "<p>Bravo line about spine.</p>";
-    for (int i = 1; i <= 90; ++i)
+    for (int i = 1; i <= 60; ++i)
         html += "<p>Third filler " + QByteArray::number(i) + "</p>";
     return html + "</body></html>";
 }
@@ -432,7 +432,7 @@ TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
          [&] { Open(HELP_CONTEXT, 3); },
          {QStringLiteral("Third topic"), QStringLiteral("Bravo line about spine."),
           QStringLiteral("Third filler 1")},
-         QStringLiteral("Third filler 90"),
+         QStringLiteral("Third filler 60"),
          2},
     };
     for (const Row& row : rows) {
@@ -480,7 +480,7 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
          .Aborted = 0},
         {.What = "the second page stops",
          .At = TRecordingPrinter::Refuse::TextOut,
-         .AtText = 91, // the last line, on the second page
+         .AtText = 61, // the last line, on the second page
          .Report = QStringLiteral("The printer stopped."),
          .Ended = 1,
          .Aborted = 1},
@@ -620,6 +620,48 @@ TEST_F(Viewer, TablesThatFitGetNoHorizontalScrollBar) {
     viewer.Window()->resize(400, 600);
     QCoreApplication::processEvents();
     EXPECT_TRUE(viewer.Browser()->horizontalScrollBar()->isVisible());
+}
+
+// The shipped help sets its type in points; the viewer's screen font is set in pixels. On paper the
+// headings still stand out above the text at every topic the windows ask for.
+TEST_F(Viewer, ShippedHelpPrintsItsHeadingsLargerThanItsText) {
+    QFile shipped(QStringLiteral(QUILLMAR_HELP_SOURCE));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    Write(HelpName, shipped.readAll());
+    struct Row {
+        const char* What;
+        int Command, Data;
+        QString Heading, Subheading;
+    };
+    const Row rows[] = {
+        {"contents", HELP_CONTENTS, 0, QStringLiteral("QUILLMAR 2.0 Help — Contents"),
+         QStringLiteral("The main window")},
+        {"context 3", HELP_CONTEXT, 3, QStringLiteral("Wood arrows"), QStringLiteral("Your choices")},
+        {"context 2", HELP_CONTEXT, 2, QStringLiteral("Easton® arrows"), QStringLiteral("Your choices")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        auto recording = std::make_unique<TRecordingPrinter>();
+        TRecordingPrinter* printer = recording.get();
+        auto previous = SetPrinter(std::move(recording));
+        Open(row.Command, row.Data);
+        Key(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_GT(printer->Texts.size(), 2u);
+        // The last line with the text: the contents name a topic in its list before its heading.
+        const auto sizeOf = [&](const QString& text) {
+            for (auto printed = printer->Texts.rbegin(); printed != printer->Texts.rend(); ++printed)
+                if (printed->Text == text)
+                    return printed->Font.Size;
+            ADD_FAILURE() << "not printed: " << text.toStdString();
+            return 0;
+        };
+        const int text = printer->Texts[1].Font.Size;
+        EXPECT_EQ(printer->Texts[0].Text, row.Heading);
+        EXPECT_GE(text, 8);
+        EXPECT_GT(sizeOf(row.Subheading), text);
+        EXPECT_GT(sizeOf(row.Heading), sizeOf(row.Subheading));
+        SetPrinter(std::move(previous));
+    }
 }
 
 } // namespace
