@@ -15,6 +15,7 @@
 #include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +154,22 @@ private:
                     links.push_back({start, end, href});
             }
         return links;
+    }
+};
+
+// A toolbar button that Enter presses too, as Space does, like every button of the program.
+class HelpButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
     }
 };
 
@@ -361,7 +378,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
 QToolButton* HelpWindow::MakeButton(const QString& caption, const QString& description,
                                     QStyle::StandardPixmap icon) {
-    auto* button = new QToolButton(this);
+    auto* button = new HelpButton(this);
     button->setText(caption);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::StrongFocus);

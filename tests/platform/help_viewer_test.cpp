@@ -163,7 +163,11 @@ TEST_F(Viewer, BackAndForwardRetraceTheReadersSteps) {
          QStringLiteral("Third topic"), true, false},
         {"Back returns to where the reader was", [&] { viewer.Back(); }, QStringLiteral("Contents"), false,
          true},
-        {"the Forward button", [&] { QTest::mouseClick(Part<QToolButton>("HelpForward"), Qt::LeftButton); },
+        {"Enter on the focused Forward button",
+         [&] {
+             Part("HelpForward")->setFocus(Qt::TabFocusReason);
+             Key(Qt::Key_Return);
+         },
          QStringLiteral("Third topic"), true, false},
         {"F1 goes to the contents", [&] { Key(Qt::Key_F1); }, QStringLiteral("Contents"), true, false},
     };
