@@ -29,12 +29,16 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 
 TApplication::~TApplication() {
     RealHelpViewer().Release();
+    ReleaseForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::ReleaseForms() {
     for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
         delete *form;
     forms_.clear();
     TForm::SetMainForm(nullptr);
-    if (Application == this)
-        Application = nullptr;
 }
 
 void TApplication::Register(TForm* form) {

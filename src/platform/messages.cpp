@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 
+#include <utility>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -36,8 +37,8 @@ int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 
 } // namespace
 
-void SetMessageSink(MessageSink* sink) {
-    installed = sink;
+MessageSink* ReplaceService(MessageSink* sink) {
+    return std::exchange(installed, sink);
 }
 
 MessageSink& Messages() {
@@ -76,14 +77,6 @@ int RecordingMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int 
 
 void RecordingMessageSink::ShowException(const QString& text, const QString& caption) {
     Records.push_back({Call::ShowException, text, caption, MB_OK | MB_ICONSTOP, TMsgDlgType::mtError, 0});
-}
-
-ScopedMessageRecorder::ScopedMessageRecorder() : previous_(installed) {
-    SetMessageSink(&Recorder);
-}
-
-ScopedMessageRecorder::~ScopedMessageRecorder() {
-    SetMessageSink(previous_);
 }
 
 void QtMessageDialogs::MessageDlg(const std::string& text, DialogKind kind, int helpContext) {

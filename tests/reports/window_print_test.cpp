@@ -262,10 +262,3 @@ TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    InitialiseApplication(application);
-    return RUN_ALL_TESTS();
-}

@@ -40,17 +40,18 @@ template <class T> T* Find(QWidget* window, const char* name) {
     return found;
 }
 
-// Every test starts as the program does: only the main window shown.
+// Every test starts as the program does: the four windows made afresh, only the main one shown.
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (TForm* form : Application->Forms())
-            form->Hide();
-        Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
+        Application->ReleaseForms();
+        InitialiseApplication(*Application);
         Application->ShowMainForm();
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
+    void TearDown() override { Application->ReleaseForms(); }
+
     void Click(QWidget* window, const char* button) {
         QTest::mouseClick(Find<TBitBtn>(window, button), Qt::LeftButton);
     }
@@ -158,7 +159,7 @@ TEST_F(Windows, NavigationBetweenTheWindows) {
         step.act();
         EXPECT_EQ(VisibleForms(), step.visible) << step.what;
     }
-    EXPECT_TRUE(boxes_.Recorder.Records.empty());
+    EXPECT_TRUE(boxes_->Records.empty());
 }
 
 TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
@@ -204,8 +205,8 @@ TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Request& r = requests[i];
         r.act();
-        ASSERT_EQ(help_.Recorder.Requests.size(), i + 1) << r.what;
-        const auto& made = help_.Recorder.Requests.back();
+        ASSERT_EQ(help_->Requests.size(), i + 1) << r.what;
+        const auto& made = help_->Requests.back();
         EXPECT_EQ(made.file, r.file) << r.what;
         EXPECT_EQ(made.command, r.command) << r.what;
         EXPECT_EQ(made.data, r.data) << r.what;
@@ -215,8 +216,8 @@ TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
 
 TEST_F(Windows, AboutBoxReadsTheMakersNotice) {
     Form1->About1->trigger();
-    ASSERT_EQ(boxes_.Recorder.Records.size(), 1u);
-    const auto& box = boxes_.Recorder.Records[0];
+    ASSERT_EQ(boxes_->Records.size(), 1u);
+    const auto& box = boxes_->Records[0];
     EXPECT_EQ(box.call, RecordingMessageSink::Call::MessageBox);
     EXPECT_EQ(box.text, QString::fromUtf8(maker::Notice));
     EXPECT_EQ(box.caption, QStringLiteral("QUILLMAR ver: 2.0 for Win95"));
@@ -240,8 +241,8 @@ TEST_F(Windows, AcceleratorsWorkFromTheKeyboard) {
 
     Form1->activateWindow();
     QTest::keyClick(Form1, Qt::Key_H, Qt::AltModifier);
-    ASSERT_EQ(help_.Recorder.Requests.size(), 1u);
-    EXPECT_EQ(help_.Recorder.Requests[0].command, HELP_CONTENTS);
+    ASSERT_EQ(help_->Requests.size(), 1u);
+    EXPECT_EQ(help_->Requests[0].command, HELP_CONTENTS);
 }
 
 // Exit ends the message loop at once, whichever window was used before.
