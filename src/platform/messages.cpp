@@ -1,9 +1,13 @@
 #include "platform/messages.h"
 
-#include <utility>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+#include <utility>
 
 namespace {
 
@@ -27,15 +31,43 @@ QMessageBox::Icon IconOf(int flags) {
 // One OK; modal to the whole program; the window active before is active again after.
 int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
     QPointer<QWidget> before = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, before);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, before);
+    box->exec();
     if (before && before->isVisible())
         before->activateWindow();
     return IDOK;
 }
 
 } // namespace
+
+QFont TitleBarFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    return font;
+}
+
+int TitleBarWidth(const QString& caption) {
+    const QFontMetrics metrics(TitleBarFont());
+    // The window icon and the minimise, maximise and close buttons, each about a line high and square,
+    // and the frame's margins.
+    const int buttons = 4 * (metrics.height() + 8) + 24;
+    return metrics.horizontalAdvance(caption) + buttons;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // A message box sizes itself to its text; a short text under a long caption would leave the window
+    // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
+    // enough for the whole caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 MessageSink* ReplaceService(MessageSink* sink) {
     return std::exchange(installed, sink);

@@ -6,7 +6,9 @@
 #include "platform/seam.h"
 #include "selection/dialogs.h"
 
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // Values the old platform gave these flags and answers.
@@ -40,6 +42,16 @@ MessageSink& Messages();
 
 // Captions of the standard message dialog.
 QString MessageDlgCaption(TMsgDlgType kind);
+
+// The font title bars are drawn in, as a window manager draws them: bold, and not smaller than the
+// largest of the common desktops' (11 points).
+QFont TitleBarFont();
+// How wide a box must be for `caption` to show whole in its title bar, beside the title bar's icon and
+// buttons.
+int TitleBarWidth(const QString& caption);
+// A modal box with one OK, wide enough for its whole caption.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                            QWidget* parent = nullptr);
 
 // Shows real modal Qt boxes over the active window.
 class QtMessageSink : public MessageSink {

@@ -31,6 +31,8 @@ QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, i
     edit->setFrame(false);
     edit->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true));
     edit->setTextMargins(0, 0, 0, 0);
+    // The answer stands on the line of its caption beside it, not centred lower in the field.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, syscolor::Navy);
     palette.setColor(QPalette::Text, Qt::white);
@@ -66,6 +68,8 @@ void TFrWood::CreateControls() {
     boldItalic.setItalic(true);
     LabBWChoice->setFont(boldItalic);
     LabBWChoice->SetFontColor(Qt::black);
+    // A few pixels of air between the caption and the weight beside it.
+    FitBefore(Label3, LabBWChoice->x() - 4);
     BowWeight = new TScrollBar(Qt::Horizontal, Panel3);
     BowWeight->setObjectName(QStringLiteral("BowWeight"));
     BowWeight->setGeometry(28, 28, 289, 15);

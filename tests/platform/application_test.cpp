@@ -95,6 +95,30 @@ TEST(Messages, RecorderPutsThePreviousSinkBack) {
     EXPECT_EQ(&Messages(), real);
 }
 
+// A box is wide enough for its whole caption in the title-bar font, beside the title bar's icon and
+// three buttons, however short its text: the two "not found" boxes differ only in their captions.
+TEST(Messages, EveryBoxIsWideEnoughForItsWholeCaption) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"File *.DA2 not found", "Please, reinstall Quillmar"},
+        {"File *.DA3 not found", "Please, reinstall Quillmar"},
+        {"QUILLMAR ver: 2.0 for Win95", "(c) the maker"},
+        {"QUILLMAR32", "Erreur E/S 100."},
+        {"Sorry", "Datas not existing for this values"},
+    };
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF()));
+    const QFontMetrics title(titleFont);
+    for (const auto& [caption, text] : boxes) {
+        const auto box = MakeMessageBox(text, caption, QMessageBox::Critical);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_EQ(box->windowTitle(), caption);
+        EXPECT_GE(box->width(), title.horizontalAdvance(caption) + 4 * title.height()) << caption;
+        box->close();
+    }
+}
+
 TEST(CreateForm, RunsFormCreateAndTheFirstFormBecomesTheMainForm) {
     CountedForm* form = nullptr;
     Application->CreateForm(form);
