@@ -49,13 +49,6 @@ void TApplication::Register(TForm* form) {
         form->setWindowIcon(windowIcon());
 }
 
-TForm* TApplication::FindForm(const QString& name) const {
-    for (TForm* form : forms_)
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
-}
-
 void TApplication::ShowMainForm() {
     if (TForm* main = MainForm())
         main->Show();

@@ -78,7 +78,7 @@ public:
     void ShowWoodRecord();
 
     // The wood chart and the record buffer its lookups read into.
-    WoodChart& Chart() { return chart_; }
+    const WoodChart& Chart() const { return chart_; }
     const WoodRecord& CurrentWoodRecord() const { return chart_.CurrentWoodRecord(); }
     // The last answer found; none before the first.
     const std::optional<WoodComputed>& Computed() const { return computed_; }

@@ -129,25 +129,73 @@ TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) 
 // one and both weight labels follow.
 TEST_F(EastonWindow, BowWeightBoundsFollowBowTypeAndBroadhead) {
     struct Case {
-        int bowType, broadhead, weight; // set in this order, by the user
-        int clickBowType;               // then this bow type is clicked
-        int minimum, maximum, result;
+        const char* What;
+        int BowType, Broadhead, Weight; // set in this order, by the user
+        int ClickBowType;               // then this bow type is clicked
+        int Minimum, Maximum, Result;
     };
     const std::vector<Case> cases{
-        {0, 3, 30, 1, 41, 103, 41}, {1, 0, 112, 0, 35, 94, 94}, {2, 1, 70, 3, 37, 97, 70},
-        {3, 2, 34, 2, 39, 100, 39}, {0, 0, 94, 3, 40, 100, 94}, {1, 3, 103, 0, 26, 85, 85},
+        {.What = "recurve with the heaviest heads to a round wheel: up to its minimum",
+         .BowType = 0,
+         .Broadhead = 3,
+         .Weight = 30,
+         .ClickBowType = 1,
+         .Minimum = 41,
+         .Maximum = 103,
+         .Result = 41},
+        {.What = "heaviest round wheel to a recurve: down to its maximum",
+         .BowType = 1,
+         .Broadhead = 0,
+         .Weight = 112,
+         .ClickBowType = 0,
+         .Minimum = 35,
+         .Maximum = 94,
+         .Result = 94},
+        {.What = "soft cam to hard cam within the bounds: unchanged",
+         .BowType = 2,
+         .Broadhead = 1,
+         .Weight = 70,
+         .ClickBowType = 3,
+         .Minimum = 37,
+         .Maximum = 97,
+         .Result = 70},
+        {.What = "hard cam to soft cam: up to its minimum",
+         .BowType = 3,
+         .Broadhead = 2,
+         .Weight = 34,
+         .ClickBowType = 2,
+         .Minimum = 39,
+         .Maximum = 100,
+         .Result = 39},
+        {.What = "recurve at its top to a hard cam: unchanged",
+         .BowType = 0,
+         .Broadhead = 0,
+         .Weight = 94,
+         .ClickBowType = 3,
+         .Minimum = 40,
+         .Maximum = 100,
+         .Result = 94},
+        {.What = "round wheel to a recurve with the heaviest heads: down to its maximum",
+         .BowType = 1,
+         .Broadhead = 3,
+         .Weight = 103,
+         .ClickBowType = 0,
+         .Minimum = 26,
+         .Maximum = 85,
+         .Result = 85},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         Restart();
-        ClickItem(Easton->LBBowtype, c.bowType);
-        ClickItem(Easton->LBBroad, c.broadhead);
-        Easton->SBBowWeight->setValue(c.weight);
-        ASSERT_EQ(Easton->EastonSelection.BowWeight, c.weight);
-        ClickItem(Easton->LBBowtype, c.clickBowType);
-        const QString text = QString::number(c.result) + " Lbs";
-        EXPECT_EQ(Easton->SBBowWeight->minimum(), c.minimum) << c.bowType << c.broadhead << c.weight;
-        EXPECT_EQ(Easton->SBBowWeight->maximum(), c.maximum) << c.bowType << c.broadhead << c.weight;
-        EXPECT_EQ(Easton->EastonSelection.BowWeight, c.result) << c.bowType << c.broadhead << c.weight;
+        ClickItem(Easton->LBBowtype, c.BowType);
+        ClickItem(Easton->LBBroad, c.Broadhead);
+        Easton->SBBowWeight->setValue(c.Weight);
+        ASSERT_EQ(Easton->EastonSelection.BowWeight, c.Weight);
+        ClickItem(Easton->LBBowtype, c.ClickBowType);
+        const QString text = QString::number(c.Result) + " Lbs";
+        EXPECT_EQ(Easton->SBBowWeight->minimum(), c.Minimum);
+        EXPECT_EQ(Easton->SBBowWeight->maximum(), c.Maximum);
+        EXPECT_EQ(Easton->EastonSelection.BowWeight, c.Result);
         EXPECT_EQ(Easton->LabBW->Caption(), text);
         EXPECT_EQ(Easton->LabBWDisplay->Caption(), text);
     }
@@ -288,16 +336,17 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         bool ComputeAgain;
         std::vector<QString> Boxes; // captions in turn
         std::vector<bool> ChartShown;
-        QString ArrowLength;    // the echo
-        bool Rows;              // the found record's rows, or an empty chart
+        QString ArrowLength; // the echo
+        bool Rows;           // the found record's rows, or an empty chart
         QString Amo;
     };
     const std::vector<Case> cases{
         {.What = "choices changed after Compute",
-         .Then = [] {
-             ClickItem(Easton->LBArrowlen, 0);
-             ClickItem(Easton->LBBowtype, 2);
-         },
+         .Then =
+             [] {
+                 ClickItem(Easton->LBArrowlen, 0);
+                 ClickItem(Easton->LBBowtype, 2);
+             },
          .ComputeAgain = false,
          .Boxes = {},
          .ChartShown = {},

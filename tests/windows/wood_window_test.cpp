@@ -172,43 +172,54 @@ TEST_F(WoodWindow, ComputeShowsTheAnswerAndOnlyAnAnswerMayBePrinted) {
 // A lookup that finds no answer leaves Print as it was: disabled here, so nothing but an answer prints.
 TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
     struct Case {
-        const char* what;
-        std::function<void()> chart;
-        RecordingMessageSink::Call call;
-        QString caption;
-        QString text;
+        const char* What;
+        std::function<void()> Chart;
+        RecordingMessageSink::Call Call;
+        QString Caption;
+        QString Text;
     };
     const std::vector<Case> cases{
-        {"no record",
-         [] {
-             WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}});
-         },
-         RecordingMessageSink::Call::MessageDlg, "Avertissement",
-         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
-        {"no chart file", [] {}, RecordingMessageSink::Call::MessageDlg, "Erreur",
-         "File FLBOIS.DAT not Found!"},
-        {"partial last record",
-         [] {
-             WriteWoodChart(0);
-             std::filesystem::resize_file(WoodChartFileName, 27);
-         },
-         RecordingMessageSink::Call::ShowException, "QUILLMAR32", "Erreur E/S 100."},
-        {"empty chart", [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
-         RecordingMessageSink::Call::MessageDlg, "Avertissement",
-         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+        {.What = "no record",
+         .Chart =
+             [] {
+                 WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}});
+             },
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Avertissement",
+         .Text = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+        {.What = "no chart file",
+         .Chart = [] {},
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Erreur",
+         .Text = "File FLBOIS.DAT not Found!"},
+        {.What = "partial last record",
+         .Chart =
+             [] {
+                 WriteWoodChart(0);
+                 std::filesystem::resize_file(WoodChartFileName, 27);
+             },
+         .Call = RecordingMessageSink::Call::ShowException,
+         .Caption = "QUILLMAR32",
+         .Text = "Erreur E/S 100."},
+        {.What = "empty chart",
+         .Chart = [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Avertissement",
+         .Text = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         Restart();
         std::filesystem::remove(WoodChartFileName);
-        c.chart();
+        c.Chart();
         Boxes().clear();
         Press(FrWood->BtDo);
-        ASSERT_EQ(Boxes().size(), 1u) << c.what;
-        EXPECT_EQ(Boxes()[0].call, c.call) << c.what;
-        EXPECT_EQ(Boxes()[0].caption, c.caption) << c.what;
-        EXPECT_EQ(Boxes()[0].text, c.text) << c.what;
-        EXPECT_FALSE(FrWood->Imprim->isEnabled()) << c.what;
-        EXPECT_FALSE(FrWood->PResult->isVisible()) << c.what;
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].call, c.Call);
+        EXPECT_EQ(Boxes()[0].caption, c.Caption);
+        EXPECT_EQ(Boxes()[0].text, c.Text);
+        EXPECT_FALSE(FrWood->Imprim->isEnabled());
+        EXPECT_FALSE(FrWood->PResult->isVisible());
     }
 }
 
@@ -332,8 +343,9 @@ TEST_F(WoodWindow, PrintedCardPairsTheAnswerWithItsChoices) {
         QStringList texts;
         for (const auto& text : printer->Texts)
             texts << text.Text;
-        EXPECT_EQ(texts.mid(3), (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 29", "Your Bow Type: Recurve",
-                                             " Your Spine calculated:   70-75#", " Your Shaft calculated:   5/16"}));
+        EXPECT_EQ(texts.mid(3),
+                  (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 29", "Your Bow Type: Recurve",
+                               " Your Spine calculated:   70-75#", " Your Shaft calculated:   5/16"}));
     }
 }
 
