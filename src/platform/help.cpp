@@ -2,7 +2,6 @@
 
 #include "platform/fonts.h"
 
-#include <utility>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <QIcon>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 

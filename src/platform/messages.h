@@ -50,8 +50,8 @@ QFont TitleBarFont();
 // buttons.
 int TitleBarWidth(const QString& caption);
 // A modal box with one OK, wide enough for its whole caption.
-std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
-                                            QWidget* parent = nullptr);
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QWidget* parent = nullptr);
 
 // Shows real modal Qt boxes over the active window.
 class QtMessageSink : public MessageSink {

@@ -14,7 +14,8 @@ template <class Replacement> class ScopedOverride {
 public:
     template <class... Args>
     explicit ScopedOverride(Args&&... args)
-        : replacement_(std::forward<Args>(args)...), previous_(ReplaceService(static_cast<Service*>(&replacement_))) {}
+        : replacement_(std::forward<Args>(args)...),
+          previous_(ReplaceService(static_cast<Service*>(&replacement_))) {}
     ~ScopedOverride() { ReplaceService(previous_); }
     ScopedOverride(const ScopedOverride&) = delete;
     ScopedOverride& operator=(const ScopedOverride&) = delete;

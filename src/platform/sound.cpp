@@ -1,9 +1,9 @@
 #include "platform/sound.h"
 
-#include <utility>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace {
 SoundService* installed = nullptr;

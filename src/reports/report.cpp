@@ -33,7 +33,8 @@ std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer) {
     add(10, ReportLeft, QStringLiteral("You use FastFlight: ") + choices.FastFlight);
     add(11, ReportLeft,
         QStringLiteral("You use Overdraw: ") + choices.OverDraw + u' ' + choices.OverDrawAmount);
-    add(12, ReportLeft, QStringLiteral("Your Bow Lenght less than 43\" and drawn over 28\": ") + choices.Over);
+    add(12, ReportLeft,
+        QStringLiteral("Your Bow Lenght less than 43\" and drawn over 28\": ") + choices.Over);
     add(14, ReportLeft, QStringLiteral("Yours shafts calculated:"));
     const int shaftX = ReportLeft + ReportColumn, modelX = shaftX + ReportColumn,
               weightX = modelX + ReportColumn;

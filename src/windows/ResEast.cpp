@@ -146,7 +146,6 @@ void TResult::CreateControls() {
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);
-
 }
 
 void TResult::SetTabOrder() {

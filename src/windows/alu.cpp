@@ -320,8 +320,9 @@ EastonChoiceTexts TEaston::ChoiceTexts() const {
             .FastFlight = ItemText(RGFastFlight, choices.FastFlightItem),
             .Release = ItemText(RGRelease, choices.ReleaseItem),
             .OverDraw = ItemText(RGOverdraw, choices.OverdrawItem),
-            .OverDrawAmount =
-                choices.OverdrawItem == 1 ? InchText(ItemText(LBOverdraw, choices.OverdrawAmount)) : QString(),
+            .OverDrawAmount = choices.OverdrawItem == 1
+                                  ? InchText(ItemText(LBOverdraw, choices.OverdrawAmount))
+                                  : QString(),
             .Over = ItemText(RGOver, choices.ShortBowItem)};
 }
 

@@ -224,11 +224,12 @@ void TFrWood::ImprimClick() {
     if (!computed_)
         return;
     const WoodComputed& computed = *computed_;
-    PrintReport(Imprim, WoodReportLines({.BowWeight = computed.Choices.BowWeight,
-                                         .ArrowLength = ItemText(ArrowLength, computed.Choices.ArrowLengthIndex),
-                                         .BowType = ItemText(BowType, computed.Choices.BowTypeIndex),
-                                         .Spine = ChartText(computed.Record.Spine),
-                                         .Shaft = ChartText(computed.Record.Shaft)}));
+    PrintReport(Imprim,
+                WoodReportLines({.BowWeight = computed.Choices.BowWeight,
+                                 .ArrowLength = ItemText(ArrowLength, computed.Choices.ArrowLengthIndex),
+                                 .BowType = ItemText(BowType, computed.Choices.BowTypeIndex),
+                                 .Spine = ChartText(computed.Record.Spine),
+                                 .Shaft = ChartText(computed.Record.Shaft)}));
     // One print per answer: the next Compute that finds one enables it again.
     Imprim->setEnabled(false);
 }

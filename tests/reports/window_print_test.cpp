@@ -174,9 +174,9 @@ TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedKeepsItsChoices) {
 
     const QString pdf = WaitForPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName_.toStdString() << "-job_*.pdf";
-    EXPECT_EQ(LayoutLines(pdf).mid(3), (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 28",
-                                                    "Your Bow Type: Recurve", "Your Spine calculated: " + record[1],
-                                                    "Your Shaft calculated: " + record[2]}));
+    EXPECT_EQ(LayoutLines(pdf).mid(3),
+              (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 28", "Your Bow Type: Recurve",
+                           "Your Spine calculated: " + record[1], "Your Shaft calculated: " + record[2]}));
 }
 
 TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {

@@ -80,7 +80,8 @@ TEST_F(WindowLayout, WoodWindowAfterCompute) {
     // Each answer stands on the line of its caption, and the weight keeps some air from its caption.
     const QImage panel = FrWood->PResult->grab().toImage();
     const QRgb navy = panel.pixel(FrWood->shaft->geometry().topRight());
-    for (const auto& [caption, edit] : {std::pair{FrWood->Label1, FrWood->shaft}, {FrWood->Label2, FrWood->Spine}})
+    for (const auto& [caption, edit] :
+         {std::pair{FrWood->Label1, FrWood->shaft}, {FrWood->Label2, FrWood->Spine}})
         EXPECT_NEAR(InkTop(panel, edit->geometry(), navy), InkTop(panel, caption->geometry(), navy), 1)
             << edit->objectName().toStdString();
     EXPECT_GE(FrWood->LabBWChoice->x() - (FrWood->Label3->x() + FrWood->Label3->width()), 4);
@@ -105,7 +106,8 @@ TEST_F(WindowLayout, EastonAndChartWindowsAfterCompute) {
     ExpectTextsUnclipped(Easton);
     ExpectTextsUnclipped(Result);
     // The overdraw amount's caption stays inside its panel's bevel.
-    EXPECT_LE(Easton->Label8->x() + Easton->Label8->width(), Easton->Panel5->width() - Easton->Panel5->BevelWidth());
+    EXPECT_LE(Easton->Label8->x() + Easton->Label8->width(),
+              Easton->Panel5->width() - Easton->Panel5->BevelWidth());
     Shoot(Easton, "easton-window.png");
     Shoot(Result, "chart-window.png");
 }
