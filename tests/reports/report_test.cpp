@@ -90,9 +90,18 @@ TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
         QString Spine, Shaft, SpineLine, ShaftLine;
     };
     const Case cases[] = {
-        {"", "", " Your Spine calculated:   ", " Your Shaft calculated:   "},
-        {"1234567", "12345", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
-        {"123456789", "1234567", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
+        {.Spine = "",
+         .Shaft = "",
+         .SpineLine = " Your Spine calculated:   ",
+         .ShaftLine = " Your Shaft calculated:   "},
+        {.Spine = "1234567",
+         .Shaft = "12345",
+         .SpineLine = " Your Spine calculated:   1234567",
+         .ShaftLine = " Your Shaft calculated:   12345"},
+        {.Spine = "123456789",
+         .Shaft = "1234567",
+         .SpineLine = " Your Spine calculated:   1234567",
+         .ShaftLine = " Your Shaft calculated:   12345"},
     };
     for (const auto& c : cases) {
         const auto lines = WoodReportLines({40, "23", "Longbow with Sight Window", c.Spine, c.Shaft});
