@@ -33,6 +33,9 @@ inline constexpr std::array<const char*, 2> ShortBowTexts{"No", "Yes"};
 inline constexpr std::array<const char*, 5> OverdrawAmountTexts{"1", "2", "3", "4", "5"};
 
 inline constexpr const char* EastonChartFileName = "QUILLMAR.DA2";
+// Chart columns 0 to 10, and up to seven shaft rows in each record.
+inline constexpr int EastonColumnCount = 11;
+inline constexpr int EastonRowCount = 7;
 
 struct ChartRow {
     std::string Shaft, Model, Weight;
@@ -40,7 +43,7 @@ struct ChartRow {
 
 struct ChartRecord {
     std::string Key;
-    std::array<ChartRow, 7> Rows;
+    std::array<ChartRow, EastonRowCount> Rows;
 };
 
 // Throws std::out_of_range for a broadhead class, bow type or overdraw amount outside its list.
