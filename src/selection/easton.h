@@ -37,6 +37,12 @@ inline constexpr const char* EastonChartFileName = "QUILLMAR.DA2";
 inline constexpr int EastonColumnCount = 11;
 inline constexpr int EastonRowCount = 7;
 
+// What the Easton window says when the chart has no record for the key, or is missing.
+inline constexpr const char* EastonNotFoundCaption = "Sorry";
+inline constexpr const char* EastonNotFoundText = "Datas not existing for this values";
+inline constexpr const char* EastonFileMissingCaption = "File *.DA2 not found";
+inline constexpr const char* ReinstallText = "Please, reinstall Quillmar";
+
 struct ChartRow {
     std::string Shaft, Model, Weight;
 };
