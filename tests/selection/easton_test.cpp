@@ -242,9 +242,12 @@ TEST_F(ScanChartTest, DamagedLengthBytesAreCutAtTheirFields) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sb1"));
     handed.clear();
+    // The key compares byte for byte, padding and all; the texts handed over end at the padding,
+    // so a window never draws the zeros.
     EXPECT_EQ(Scan(std::string("287\0\0", 5)), ScanAnswer::Found);
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sa1\0\0\0\0", 7));
+    EXPECT_EQ(handed[0].Key, "287");
+    EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
     EXPECT_EQ(handed[0].Rows[0].Model, "Ma1");
 }
 
