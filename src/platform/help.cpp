@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -948,8 +949,8 @@ QRect HelpViewerPlace(const QRect& asker, const QSize& size, const QRect& area) 
     return {std::clamp(x, area.left(), area.right() + 1 - fits.width()), y, fits.width(), fits.height()};
 }
 
-void SetHelpViewer(HelpViewer* viewer) {
-    installed = viewer;
+HelpViewer* ReplaceService(HelpViewer* viewer) {
+    return std::exchange(installed, viewer);
 }
 
 HelpBrowser& RealHelpViewer() {
@@ -1058,12 +1059,4 @@ QString HelpBrowser::TopicTitle() const {
 bool RecordingHelpViewer::ShowHelp(const QString& helpFile, int command, int data) {
     Requests.push_back({helpFile, command, data});
     return true;
-}
-
-ScopedHelpRecorder::ScopedHelpRecorder() : previous_(installed) {
-    SetHelpViewer(&Recorder);
-}
-
-ScopedHelpRecorder::~ScopedHelpRecorder() {
-    SetHelpViewer(previous_);
 }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace {
 SoundService* installed = nullptr;
@@ -19,8 +20,8 @@ SoundService& CurrentSoundService() {
     return installed ? *installed : RealService();
 }
 
-void SetSoundService(SoundService* service) {
-    installed = service;
+SoundService* ReplaceService(SoundService* service) {
+    return std::exchange(installed, service);
 }
 
 bool sndPlaySound(const std::string& name, unsigned flags) {

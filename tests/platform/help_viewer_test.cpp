@@ -337,7 +337,7 @@ TEST_F(Viewer, LinksOutsideTheHelpFileAreNotFollowedAndTheWebOnlyWithConsent) {
         HelpBrowser& viewer = Open(HELP_CONTENTS, 0);
         const QString shown = viewer.Browser()->toPlainText();
         ScopedMessageRecorder boxes;
-        boxes.Recorder.YesNoAnswer = row.Answer;
+        boxes->YesNoAnswer = row.Answer;
         browser.Opened.clear();
 
         ClickLink(row.Href);
@@ -347,9 +347,9 @@ TEST_F(Viewer, LinksOutsideTheHelpFileAreNotFollowedAndTheWebOnlyWithConsent) {
         EXPECT_FALSE(Part<QToolButton>("HelpBack")->isEnabled());
         EXPECT_TRUE(Part<QLabel>("HelpStatus")->text().startsWith(row.Status));
         EXPECT_EQ(Part<QLabel>("HelpStatus")->isVisible(), !row.Status.isEmpty());
-        ASSERT_EQ(boxes.Recorder.Records.size(), row.Asked ? 1u : 0u);
+        ASSERT_EQ(boxes->Records.size(), row.Asked ? 1u : 0u);
         if (row.Asked) {
-            const auto& box = boxes.Recorder.Records.front();
+            const auto& box = boxes->Records.front();
             EXPECT_EQ(box.call, RecordingMessageSink::Call::MessageBox);
             EXPECT_TRUE(box.text.contains(row.Href));
             EXPECT_EQ(box.flags, MB_YESNO | MB_ICONQUESTION);
@@ -404,7 +404,6 @@ TEST_F(Viewer, PicturesLoadOnlyFromTheHelpFilesOwnFolder) {
 }
 
 TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
-    TRecordingPrinter* printer = nullptr;
     struct Row {
         const char* What;
         std::function<void()> Go;
@@ -441,9 +440,7 @@ TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
-        auto recording = std::make_unique<TRecordingPrinter>();
-        printer = recording.get();
-        auto previous = SetPrinter(std::move(recording));
+        ScopedRecordingPrinter printer;
         row.Go();
         Key(Qt::Key_P, Qt::ControlModifier);
 
@@ -463,7 +460,6 @@ TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
                 ++pagesSeen;
         }
         EXPECT_EQ(pagesSeen, row.Pages);
-        SetPrinter(std::move(previous));
     }
 }
 
@@ -491,20 +487,18 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
-        auto recording = std::make_unique<TRecordingPrinter>();
-        TRecordingPrinter* printer = recording.get();
+        ScopedRecordingPrinter printer;
         printer->RefuseAt = row.At;
         printer->RefuseAtText = row.AtText;
-        auto previous = SetPrinter(std::move(recording));
         ScopedMessageRecorder boxes;
         HelpBrowser& viewer = Open(HELP_CONTEXT, 3);
 
         QTest::mouseClick(Part<QToolButton>("HelpPrint"), Qt::LeftButton);
 
-        ASSERT_EQ(boxes.Recorder.Records.size(), 1u);
-        EXPECT_EQ(boxes.Recorder.Records[0].call, RecordingMessageSink::Call::ShowException);
-        EXPECT_EQ(boxes.Recorder.Records[0].text, row.Report);
-        EXPECT_EQ(boxes.Recorder.Records[0].caption, QStringLiteral("QUILLMAR32"));
+        ASSERT_EQ(boxes->Records.size(), 1u);
+        EXPECT_EQ(boxes->Records[0].call, RecordingMessageSink::Call::ShowException);
+        EXPECT_EQ(boxes->Records[0].text, row.Report);
+        EXPECT_EQ(boxes->Records[0].caption, QStringLiteral("QUILLMAR32"));
         EXPECT_EQ(printer->Ended, row.Ended);
         EXPECT_EQ(printer->Aborted, row.Aborted);
         EXPECT_FALSE(printer->Printing());
@@ -517,7 +511,6 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         Key(Qt::Key_P, Qt::ControlModifier);
         ASSERT_FALSE(printer->Texts.empty());
         EXPECT_EQ(printer->Texts.front().Text, QStringLiteral("Contents"));
-        SetPrinter(std::move(previous));
     }
 }
 
@@ -645,9 +638,7 @@ TEST_F(Viewer, ShippedHelpPrintsItsHeadingsLargerThanItsText) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
-        auto recording = std::make_unique<TRecordingPrinter>();
-        TRecordingPrinter* printer = recording.get();
-        auto previous = SetPrinter(std::move(recording));
+        ScopedRecordingPrinter printer;
         Open(row.Command, row.Data);
         Key(Qt::Key_P, Qt::ControlModifier);
         ASSERT_GT(printer->Texts.size(), 2u);
@@ -664,7 +655,6 @@ TEST_F(Viewer, ShippedHelpPrintsItsHeadingsLargerThanItsText) {
         EXPECT_GE(text, 8);
         EXPECT_GT(sizeOf(row.Subheading), text);
         EXPECT_GT(sizeOf(row.Heading), sizeOf(row.Subheading));
-        SetPrinter(std::move(previous));
     }
 }
 
