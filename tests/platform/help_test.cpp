@@ -68,7 +68,7 @@ TEST_F(HelpFolder, MissingOrUnreadableFileIsSaidInTheViewer) {
     EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("was not found")));
 
     // A folder by the help file's name cannot be read as one.
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("FOLDER.HLP")));
+    ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("FOLDER.HLP")));
     ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("FOLDER.HLP"), HELP_CONTEXT, 2));
     EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("was not found")));
 
@@ -87,7 +87,7 @@ TEST_F(HelpFolder, FileIsLookedForInTheCurrentFolderFirstThenBesideTheProgram) {
     EXPECT_EQ(FindHelpFile(name), QFileInfo(beside).absoluteFilePath());
 
     Write(name, "<p>here</p>");
-    EXPECT_EQ(FindHelpFile(name), QFileInfo(folder_.filePath(name)).absoluteFilePath());
+    EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(name)).absoluteFilePath());
     QFile::remove(beside);
 }
 

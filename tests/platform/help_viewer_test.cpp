@@ -361,12 +361,12 @@ TEST_F(Viewer, LinksOutsideTheHelpFileAreNotFollowedAndTheWebOnlyWithConsent) {
 
 TEST_F(Viewer, PicturesLoadOnlyFromTheHelpFilesOwnFolder) {
     QTemporaryDir elsewhere;
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("pictures")));
+    ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("pictures")));
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    for (const QString& path : {folder_.filePath(QStringLiteral("inside.png")),
-                                folder_.filePath(QStringLiteral("pictures/below.png")),
-                                elsewhere.filePath(QStringLiteral("outside.png"))})
+    for (const QString& path :
+         {Path(QStringLiteral("inside.png")), Path(QStringLiteral("pictures/below.png")),
+          elsewhere.filePath(QStringLiteral("outside.png"))})
         ASSERT_TRUE(picture.save(path));
     struct Row {
         const char* What;
@@ -375,8 +375,7 @@ TEST_F(Viewer, PicturesLoadOnlyFromTheHelpFilesOwnFolder) {
     };
     const Row rows[] = {
         {"beside the help file", QStringLiteral("inside.png"), true},
-        {"beside it, by its whole address", QUrl::fromLocalFile(folder_.filePath("inside.png")).toString(),
-         true},
+        {"beside it, by its whole address", QUrl::fromLocalFile(Path("inside.png")).toString(), true},
         {"in a folder below", QStringLiteral("pictures/below.png"), false},
         {"up and out",
          QStringLiteral("../") + QFileInfo(elsewhere.path()).fileName() + QStringLiteral("/outside.png"),
