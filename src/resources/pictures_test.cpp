@@ -10,22 +10,21 @@
 
 namespace {
 
+using resources::Picture;
+
 struct PictureCase {
-    const char* path;
+    Picture picture;
     int width;
     int height;
     int maxColours; // 0: any
 };
 
 const PictureCase kPictures[] = {
-    {resources::Logo, 638, 395, 256},     {resources::Icon, 32, 32, 16},
-    {resources::GlyphHelp, 24, 24, 0},    {resources::GlyphWood, 24, 24, 0},
-    {resources::GlyphEaston, 24, 24, 0},  {resources::GlyphExit, 24, 24, 0},
-    {resources::GlyphCompute, 32, 32, 0}, {resources::GlyphPrint, 32, 32, 0},
-    {resources::GlyphDoor, 32, 32, 0},    {resources::GlyphHelpKind, 18, 18, 0},
-    {resources::Target, 32, 32, 0},       {resources::Portrait, 32, 32, 256},
-    {resources::WoodIcon, 32, 32, 0},     {resources::Banner, 139, 350, 16},
-    {resources::HandPtr, 32, 32, 0},
+    {Picture::Logo, 638, 395, 256},      {Picture::Icon, 32, 32, 16},       {Picture::GlyphHelp, 24, 24, 0},
+    {Picture::GlyphWood, 24, 24, 0},     {Picture::GlyphEaston, 24, 24, 0}, {Picture::GlyphExit, 24, 24, 0},
+    {Picture::GlyphCompute, 32, 32, 0},  {Picture::GlyphPrint, 32, 32, 0},  {Picture::GlyphDoor, 32, 32, 0},
+    {Picture::GlyphHelpKind, 18, 18, 0}, {Picture::Target, 32, 32, 0},      {Picture::Portrait, 32, 32, 256},
+    {Picture::WoodIcon, 32, 32, 0},      {Picture::Banner, 139, 350, 16},   {Picture::HandPtr, 32, 32, 0},
 };
 
 QSet<QRgb> OpaqueColours(const QImage& image) {
@@ -43,10 +42,11 @@ QSet<QRgb> OpaqueColours(const QImage& image) {
 
 TEST(Pictures, EachLoadsAtItsSizeWithinItsColours) {
     for (const PictureCase& c : kPictures) {
-        SCOPED_TRACE(c.path);
-        const QImage image(QString::fromLatin1(c.path));
+        SCOPED_TRACE(resources::Name(c.picture).toStdString());
+        const QImage image = resources::LoadImage(c.picture);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(c.width, c.height));
+        EXPECT_EQ(resources::LogicalSize(c.picture), image.size());
         // Nothing blank: every picture shows at least two colours.
         EXPECT_GE(OpaqueColours(image).size(), 2);
         if (c.maxColours > 0) {
@@ -56,14 +56,14 @@ TEST(Pictures, EachLoadsAtItsSizeWithinItsColours) {
 }
 
 TEST(Pictures, PortraitIsInGreys) {
-    const QImage image(QString::fromLatin1(resources::Portrait));
+    const QImage image = resources::LoadImage(Picture::Portrait);
     for (QRgb c : OpaqueColours(image)) {
         EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << std::hex << c;
     }
 }
 
 TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
-    const QImage image(QString::fromLatin1(resources::Banner));
+    const QImage image = resources::LoadImage(Picture::Banner);
     const QRgb background = image.pixel(0, 0);
     for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
         for (int x = 0; x < image.width(); ++x) {
@@ -73,7 +73,7 @@ TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
 }
 
 TEST(Pictures, HandCursorPointsWithTheTipOfItsFinger) {
-    const QImage image(QString::fromLatin1(resources::HandPtr));
+    const QImage image = resources::LoadImage(Picture::HandPtr);
     // The hot spot is on the hand and nothing lies above or left of the fingertip.
     EXPECT_EQ(qAlpha(image.pixel(2, 1)), 255);
     for (int x = 0; x < 32; ++x) {

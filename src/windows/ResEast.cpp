@@ -57,7 +57,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("Display Easton® Chart"));
     // A dialog frame: fixed size, a close box and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, syscolor::BtnFace);
@@ -95,7 +95,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73, QStringLiteral("&Return"));
     Return->SetHint(QStringLiteral("Return to previous"));
     Return->SetLayout(TButtonLayout::blGlyphTop);
-    Return->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+    Return->SetGlyph(resources::Picture::GlyphDoor);
 
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 4, 409, 117);
     Panel2->SetBevelWidth(3);
@@ -139,7 +139,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     BMScroll1->setObjectName(QStringLiteral("BMScroll1"));
     BMScroll1->setGeometry(268, 160, 141, 89);
     BMScroll1->ComponentState.Include(csReading);
-    BMScroll1->SetBitmap(QImage(QStringLiteral(":/pictures/banner.png")));
+    BMScroll1->SetBitmap(resources::Picture::Banner);
     BMScroll1->ClickScroll = false;
     BMScroll1->SetScrollIt(true);
     BMScroll1->ComponentState.Exclude(csReading);
@@ -148,7 +148,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, QStringLiteral("&Print"));
     BPrint->SetHint(QStringLiteral("Print your results"));
     BPrint->SetLayout(TButtonLayout::blGlyphTop);
-    BPrint->SetGlyph(QStringLiteral(":/pictures/glyph-print.png"));
+    BPrint->SetGlyph(resources::Picture::GlyphPrint);
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);

@@ -70,17 +70,15 @@ QString ItemText(const TRadioGroup* group, int index) {
 TEaston::TEaston(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Easton"));
     setWindowTitle(QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/target.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Target));
     setFont(WindowFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, syscolor::BtnFace);
     setPalette(face);
     setAutoFillBackground(true);
 
-    Image1 =
-        new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, QStringLiteral(":/pictures/target.png"));
-    Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33,
-                        QStringLiteral(":/pictures/portrait.png"));
+    Image1 = new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, resources::Picture::Target);
+    Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33, resources::Picture::Portrait);
     Image2->hide();
 
     Panel1 = ChoicePanel(this, QStringLiteral("Panel1"), 8, 8, 181, 101);
@@ -151,11 +149,11 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61, QStringLiteral("C&ompute"));
     Compute->SetHint(QStringLiteral("Compute your shaft"));
     Compute->SetLayout(TButtonLayout::blGlyphTop);
-    Compute->SetGlyph(QStringLiteral(":/pictures/glyph-compute.png"));
+    Compute->SetGlyph(resources::Picture::GlyphCompute);
 
     BtClose = new TBitBtn(this, QStringLiteral("BtClose"), 464, 404, 77, 37, QStringLiteral("&Close"));
     BtClose->SetHint(QStringLiteral("Return to the main page"));
-    BtClose->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+    BtClose->SetGlyph(resources::Picture::GlyphDoor);
     BtClose->SetCancel(true);
 
     RGOverdraw = new TRadioGroup(this, QStringLiteral("RGOverdraw"), 8, 328, 157, 41,
