@@ -69,9 +69,34 @@ void TBMScroll::SetSoundFile(const QString& name) {
 }
 
 void TBMScroll::SetBitmap(const QImage& picture) {
+    picture_.reset();
     bitmap_ = picture;
     SetScrollIt(false);
     Invalidate();
+}
+
+void TBMScroll::SetBitmap(resources::Picture picture) {
+    SetBitmap(QImage());
+    picture_ = picture;
+}
+
+QSize TBMScroll::PictureSize() const {
+    if (picture_)
+        return resources::LogicalSize(*picture_);
+    return bitmap_.isNull() ? QSize(0, 0) : bitmap_.deviceIndependentSize().toSize();
+}
+
+int TBMScroll::PictureHeight() const {
+    return PictureSize().height();
+}
+
+// The drawing for the banner's device pixel ratio, decoded where the banner is first painted.
+void TBMScroll::DecodePicture() {
+    if (!picture_)
+        return;
+    const qreal wanted = devicePixelRatioF() > 1 ? 2 : 1;
+    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != wanted)
+        bitmap_ = resources::LoadImage(*picture_, wanted);
 }
 
 void TBMScroll::SetBorderStyle(TBorderStyle style) {
@@ -105,7 +130,7 @@ void TBMScroll::WMDestroy() {
 }
 
 void TBMScroll::WMTimer(int) {
-    const int h = bitmap_.height();
+    const int h = PictureHeight();
     if (h == 0)
         return;
     // Worked in 64 bits and brought into 0 .. h - 1 whatever the sign of the step, so a step
@@ -136,6 +161,7 @@ void TBMScroll::WMTimer(int) {
 
 void TBMScroll::Paint(QPainter& canvas) {
     const QRect client(QPoint(0, 0), ClientRect().size());
+    DecodePicture();
     if (bitmap_.isNull() || bitmap_.height() == 0) {
         canvas.fillRect(client, Color());
         return;
@@ -144,16 +170,19 @@ void TBMScroll::Paint(QPainter& canvas) {
     // Rows are laid out for the outer size; the frame's clip cuts what falls outside the client.
     const int W = width();
     const int H = height();
-    const int h = bitmap_.height();
+    // Rows and columns count in the banner's pixels; a 2x drawing has twice as many of its own.
+    const QSize size = PictureSize();
+    const int h = size.height();
+    const int d = std::max(1, qRound(bitmap_.devicePixelRatio()));
     // A lower picture assigned since the last tick may leave the row beyond its end.
     const int p = ScrollPos >= 0 && ScrollPos < h ? ScrollPos : ((ScrollPos % h) + h) % h;
     const int first = H - std::max(0, H + p - h);
-    const int w = std::min(W, bitmap_.width());
-    canvas.drawImage(QRect(0, 0, w, first), bitmap_, QRect(0, p, w, first));
+    const int w = std::min(W, size.width());
+    canvas.drawImage(QRect(0, 0, w, first), bitmap_, QRect(0, p * d, w * d, first * d));
     int drawn = first;
     if (first < H) {
         const int second = std::min(H - first, h);
-        canvas.drawImage(QRect(0, first, w, second), bitmap_, QRect(0, 0, w, second));
+        canvas.drawImage(QRect(0, first, w, second), bitmap_, QRect(0, 0, w * d, second * d));
         drawn += second;
     }
     // What the picture does not cover (a narrow picture, or one lower than the banner after

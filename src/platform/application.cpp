@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/fonts.h"
+#include "resources/pictures.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The program ends when the main form closes, not when the last window on screen goes: the help
     // viewer may be the only one left while the main form is hidden.
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
 }
 
 TApplication::~TApplication() {
