@@ -12,6 +12,7 @@ TImage::TImage(QWidget* parent, const QString& name, int left, int top, int widt
     : TImage(parent) {
     setObjectName(name);
     setGeometry(left, top, width, height);
+    picture_ = picture;
     setPixmap(QPixmap(picture));
 }
 

@@ -17,6 +17,8 @@ public:
            const QString& picture);
 
     void SetHint(const QString& hint) { setToolTip(hint); }
+    // The resource path of the picture shown (empty when set otherwise).
+    QString Picture() const { return picture_; }
 
 signals:
     void Click();
@@ -28,6 +30,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QString picture_;
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
 };

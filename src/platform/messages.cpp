@@ -28,6 +28,9 @@ int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
     QPointer<QWidget> before = QApplication::activeWindow();
     QMessageBox box(icon, caption, text, QMessageBox::Ok, before);
     box.setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads the caption and the text as the box opens.
+    box.setAccessibleName(caption);
+    box.setAccessibleDescription(text);
     box.exec();
     if (before && before->isVisible())
         before->activateWindow();

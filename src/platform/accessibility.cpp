@@ -1,0 +1,406 @@
+#include "platform/accessibility.h"
+
+#include "platform/customlabel.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/panel.h"
+#include "platform/radiogroup.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The pictures a picture control may show, with what a reader calls them.
+struct PictureName {
+    const char* Path;
+    const char* Name;
+};
+constexpr PictureName PictureNames[] = {
+    {":/pictures/logo.png", "QUILLMAR logo: an arrow striking a target"},
+    {":/pictures/target.png", "Target"},
+    {":/pictures/portrait.png", "Portrait"},
+    {":/pictures/woodicon.png", "Wood arrow"},
+    {":/pictures/icon.png", "QUILLMAR"},
+};
+
+// The name of a known picture: by the control's own path, else by the picture it holds (a picture
+// loaded twice from one path is one picture in Qt's cache).
+QString NameOfPicture(const QLabel* label) {
+    QString path;
+    if (const auto* image = qobject_cast<const TImage*>(label))
+        path = image->Picture();
+    const QPixmap shown = label->pixmap();
+    for (const PictureName& known : PictureNames) {
+        const QString knownPath = QString::fromLatin1(known.Path);
+        if (path.isEmpty() ? !shown.isNull() && QPixmap(knownPath).cacheKey() == shown.cacheKey()
+                           : path == knownPath)
+            return QString::fromUtf8(known.Name);
+    }
+    return {};
+}
+
+// The child widgets a reader walks: those that are not windows of their own.
+QList<QWidget*> ChildWidgets(const QWidget* widget) {
+    QList<QWidget*> children;
+    for (QObject* object : widget->children())
+        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow())
+            children << child;
+    return children;
+}
+
+// A label's text as read, empty for a label with no caption.
+QString LabelText(const TCustomLabel* label) {
+    return label->ShowAccelChar() ? ReadableCaption(label->Caption()) : label->Caption();
+}
+
+// The labels with a caption among a widget's children, each with its place in window coordinates.
+struct PlacedLabel {
+    QRect Rect;
+    QString Text;
+};
+QList<PlacedLabel> LabelsOn(const QWidget* container) {
+    QList<PlacedLabel> labels;
+    const QWidget* window = container->window();
+    for (QObject* object : container->children()) {
+        const auto* label = qobject_cast<const TCustomLabel*>(object);
+        if (!label || label->isHidden() || LabelText(label).isEmpty())
+            continue;
+        labels.push_back({QRect(label->mapTo(window, QPoint(0, 0)), label->size()), LabelText(label)});
+    }
+    return labels;
+}
+
+bool MiddleWithin(const QRect& rect, const QRect& band) {
+    const int middle = rect.center().y();
+    return middle >= band.top() && middle <= band.bottom();
+}
+
+// The panel a control sits on: its parent, or a panel among its siblings lying under it.
+const TPanel* PanelUnder(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    if (const auto* panel = qobject_cast<const TPanel*>(parent))
+        return panel;
+    const QList<QObject*> siblings = parent->children();
+    // The last one created lies on top.
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        const auto* panel = qobject_cast<const TPanel*>(*sibling);
+        if (panel && !panel->isHidden() && panel->geometry().contains(control->geometry()))
+            return panel;
+    }
+    return nullptr;
+}
+
+// The caption of a panel: its own, else its first label in reading order.
+QString PanelCaption(const TPanel* panel) {
+    if (!panel->Caption().isEmpty())
+        return ReadableCaption(panel->Caption());
+    QList<QWidget*> labels;
+    for (QObject* object : panel->children())
+        if (auto* label = qobject_cast<TCustomLabel*>(object);
+            label && !label->isHidden() && !LabelText(label).isEmpty())
+            labels << label;
+    const QList<QWidget*> ordered = ReadingOrder(labels);
+    return ordered.isEmpty() ? QString() : LabelText(static_cast<TCustomLabel*>(ordered.front()));
+}
+
+// Windows, panels and groups read their children in reading order.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(ChildWidgets(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const { return ReadingOrder(ChildWidgets(widget())); }
+};
+
+class PanelAccessible : public ContainerAccessible {
+public:
+    explicit PanelAccessible(TPanel* panel) : ContainerAccessible(panel, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return PanelCaption(static_cast<const TPanel*>(widget()));
+        return ContainerAccessible::text(t);
+    }
+};
+
+// A radio group is named by its caption; its value is the item chosen.
+class RadioGroupAccessible : public ContainerAccessible {
+public:
+    explicit RadioGroupAccessible(TRadioGroup* group) : ContainerAccessible(group, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* group = static_cast<const TRadioGroup*>(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return ReadableCaption(group->Caption());
+        if (t == QAccessible::Value) {
+            const QStringList items = group->Items();
+            const int chosen = group->ItemIndex();
+            return chosen >= 0 && chosen < items.size() ? ReadableCaption(items[chosen]) : QString();
+        }
+        return ContainerAccessible::text(t);
+    }
+};
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TCustomLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return LabelText(static_cast<const TCustomLabel*>(widget()));
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A picture: named by its own name, its hint, or what the picture is.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ImageInterface ? static_cast<QAccessibleImageInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            const QString known = NameOfPicture(Label());
+            return known.isEmpty() ? widget()->toolTip() : known;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+
+private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TCustomLabel"))
+        return new LabelAccessible(static_cast<TCustomLabel*>(widget));
+    if (className == QLatin1String("TPanel"))
+        return new PanelAccessible(static_cast<TPanel*>(widget));
+    if (className == QLatin1String("TRadioGroup"))
+        return new RadioGroupAccessible(static_cast<TRadioGroup*>(widget));
+    if (className == QLatin1String("TForm"))
+        return new ContainerAccessible(widget, QAccessible::Window);
+    // A label showing a picture; a text label stays Qt's.
+    if (className == QLatin1String("QLabel") && !static_cast<QLabel*>(widget)->pixmap().isNull())
+        return new PictureAccessible(static_cast<QLabel*>(widget));
+    return nullptr;
+}
+
+// Input controls named after their surroundings.
+bool TakesCaptionName(const QWidget* widget) {
+    if (qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSlider*>(widget))
+        return true;
+    // The edit inside a spin box or a combo box is named by its owner.
+    const QWidget* parent = widget->parentWidget();
+    return qobject_cast<const QLineEdit*>(widget) && !qobject_cast<const QAbstractSpinBox*>(parent) &&
+           !qobject_cast<const QComboBox*>(parent);
+}
+
+// Controls whose own look shows no focus.
+bool NeedsFocusRing(const QWidget* widget) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget->parentWidget());
+        view && view->viewport() == widget)
+        return view->hasFocus() && !view->currentIndex().isValid();
+    if (!widget->hasFocus())
+        return false;
+    if (qobject_cast<const QAbstractSlider*>(widget))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit && (edit->isReadOnly() || !edit->hasFrame());
+}
+
+// A dotted ring just inside the control, black over white so it shows on any colour.
+void DrawFocusRing(QWidget* widget) {
+    QPainter painter(widget);
+    const QRect ring = widget->rect().adjusted(0, 0, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(ring);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(ring);
+}
+
+constexpr const char* AutoNameProperty = "quillmarCaptionName";
+
+class AccessibilityFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (TakesCaptionName(widget))
+                NameAfterCaption(widget);
+            break;
+        case QEvent::FocusIn:
+            // The style shows the focus only after a key moved it; our windows always show it, as the
+            // old toolkit did, whether the mouse or a key put it there.
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            [[fallthrough]];
+        case QEvent::FocusOut:
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                view->viewport()->update();
+            break;
+        case QEvent::Paint:
+            if (widget != painting_ && NeedsFocusRing(widget)) {
+                // The control paints itself first (its own filters included); the ring goes on top.
+                const QPointer<QWidget> guard(widget);
+                painting_ = widget;
+                QCoreApplication::sendEvent(widget, event);
+                painting_ = nullptr;
+                if (guard)
+                    DrawFocusRing(widget);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The name a program set itself stays; one we set follows the caption.
+    static void NameAfterCaption(QWidget* widget) {
+        const QString current = widget->accessibleName();
+        if (!current.isEmpty() && current != widget->property(AutoNameProperty).toString())
+            return;
+        const QString name = ControlCaption(widget);
+        widget->setProperty(AutoNameProperty, name);
+        if (name != current)
+            widget->setAccessibleName(name);
+        // A list's current item can come and go with no repaint of the whole list.
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
+            view && view->selectionModel() && !view->property("quillmarRingHooked").toBool()) {
+            view->setProperty("quillmarRingHooked", true);
+            QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view->viewport(),
+                             qOverload<>(&QWidget::update));
+        }
+    }
+
+    QWidget* painting_ = nullptr;
+};
+
+} // namespace
+
+QString ReadableCaption(const QString& caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            // "&&" is one '&'; a lone '&' marks the next character.
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                text += u'&';
+            ++i;
+            if (i < caption.size() && caption[i] != u'&')
+                text += caption[i];
+            continue;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+QString ControlCaption(const QWidget* control) {
+    const TPanel* panel = PanelUnder(control);
+    if (panel && !panel->Caption().isEmpty())
+        return ReadableCaption(panel->Caption());
+    const QWidget* container = panel ? static_cast<const QWidget*>(panel) : control->parentWidget();
+    if (!container)
+        return {};
+    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const QList<PlacedLabel> labels = LabelsOn(container);
+
+    // The nearest label to its left on its line.
+    std::optional<PlacedLabel> left;
+    for (const PlacedLabel& label : labels)
+        if (MiddleWithin(label.Rect, place) && label.Rect.left() < place.left() &&
+            (!left || label.Rect.right() > left->Rect.right()))
+            left = label;
+    if (left)
+        return left->Text;
+
+    // The leftmost label of the nearest line above it.
+    std::optional<PlacedLabel> nearest;
+    for (const PlacedLabel& label : labels)
+        if (label.Rect.bottom() <= place.top() + 2 &&
+            (!nearest || label.Rect.bottom() > nearest->Rect.bottom()))
+            nearest = label;
+    if (!nearest)
+        return {};
+    std::optional<PlacedLabel> heading;
+    for (const PlacedLabel& label : labels)
+        if (label.Rect.bottom() <= place.top() + 2 &&
+            (MiddleWithin(label.Rect, nearest->Rect) || MiddleWithin(nearest->Rect, label.Rect)) &&
+            (!heading || label.Rect.left() < heading->Rect.left()))
+            heading = label;
+    return heading->Text;
+}
+
+QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    QList<QWidget*> ordered;
+    ordered.reserve(widgets.size());
+    while (!widgets.isEmpty()) {
+        const QRect band = widgets.front()->geometry();
+        QList<QWidget*> line{widgets.front()};
+        QList<QWidget*> rest;
+        for (qsizetype i = 1; i < widgets.size(); ++i)
+            (MiddleWithin(widgets[i]->geometry(), band) ? line : rest) << widgets[i];
+        std::stable_sort(line.begin(), line.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        ordered += line;
+        widgets = rest;
+    }
+    return ordered;
+}
+
+void InstallAccessibility() {
+    QAccessible::installFactory(&Factory);
+    static QPointer<QObject> filter;
+    if (!filter && qApp) {
+        filter = new AccessibilityFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}

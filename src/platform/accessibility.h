@@ -1,0 +1,29 @@
+#pragma once
+// What a screen reader hears of the windows. Our own controls draw their own text, so they say it
+// themselves through accessible interfaces: a label is static text named by its caption, a panel or
+// radio group a group named by its caption, a picture an image named after what it shows. Qt's list
+// boxes, scroll bars and edits are named after the caption of the panel they sit on, or the label
+// beside them, when they are shown. The children of a window, a panel or a group are read as the eye
+// reads them: line by line from the top, each line from the left. Controls whose look shows no focus
+// (scroll bars, read-only edits, a list with no current item) get a dotted focus ring.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Installs the interfaces and, once an application object exists, the naming and focus ring; safe to
+// call more than once.
+void InstallAccessibility();
+
+// A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
+QString ReadableCaption(const QString& caption);
+
+// The name an input control takes from its surroundings: its panel's own caption, or the label
+// to its left on its line, or the label on the nearest line above it on the same panel (the
+// leftmost of that line). A control lying on the window over a panel counts as on that panel.
+QString ControlCaption(const QWidget* control);
+
+// Widgets in reading order: lines from top to bottom, each line from left to right. A line starts at
+// the highest widget not yet read and takes every widget whose middle lies within that widget's height.
+QList<QWidget*> ReadingOrder(QList<QWidget*> widgets);
