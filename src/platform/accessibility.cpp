@@ -396,6 +396,13 @@ QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
     return ordered;
 }
 
+void CaptionChanged(QWidget* control) {
+    if (!control->accessibleName().isEmpty())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void InstallAccessibility() {
     QAccessible::installFactory(&Factory);
     static QPointer<QObject> filter;

@@ -16,6 +16,10 @@ class QWidget;
 // call more than once.
 void InstallAccessibility();
 
+// Tells a screen reader that a control's caption, which names it, has changed (unless the program
+// named the control itself).
+void CaptionChanged(QWidget* control);
+
 // A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
 QString ReadableCaption(const QString& caption);
 
