@@ -1,9 +1,9 @@
 #include "controls/Bmscroll.h"
 
+#include "platform/accessibility.h"
 #include "platform/maker.h"
 #include "platform/sound.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -12,31 +12,13 @@
 
 namespace {
 
-// What a screen reader hears of a banner: an image, named as a banner unless the program names it,
-// described by the words the banner's picture shows unless the program describes it.
-class BannerAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
-public:
-    explicit BannerAccessible(TBMScroll* banner) : QAccessibleWidget(banner, QAccessible::Graphic) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ImageInterface ? static_cast<QAccessibleImageInterface*>(this)
-                                                   : QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("Banner");
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return TBMScroll::PictureWords;
-        return QAccessibleWidget::text(t);
-    }
-    QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return widget()->size(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-};
-
 QAccessibleInterface* BannerFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TBMScroll"))
-        return new BannerAccessible(static_cast<TBMScroll*>(object));
+        // An image, named as a banner and described by the words of its picture, unless the program
+        // names or describes it.
+        return new ControlAccessible(static_cast<TBMScroll*>(object), QAccessible::Graphic,
+                                     {.Name = [] { return QStringLiteral("Banner"); },
+                                      .Description = [] { return TBMScroll::PictureWords; }});
     return nullptr;
 }
 

@@ -9,7 +9,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -21,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -119,106 +119,49 @@ QString PanelCaption(const TPanel* panel) {
     return ordered.isEmpty() ? QString() : LabelText(static_cast<TCustomLabel*>(ordered.front()));
 }
 
-// Windows, panels and groups read their children in reading order.
-class ContainerAccessible : public QAccessibleWidget {
-public:
-    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    int childCount() const override { return static_cast<int>(ChildWidgets(widget()).size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = Children();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                     : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
-    }
-
-private:
-    QList<QWidget*> Children() const { return ReadingOrder(ChildWidgets(widget())); }
-};
-
-class PanelAccessible : public ContainerAccessible {
-public:
-    explicit PanelAccessible(TPanel* panel) : ContainerAccessible(panel, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return PanelCaption(static_cast<const TPanel*>(widget()));
-        return ContainerAccessible::text(t);
-    }
-};
-
-// A radio group is named by its caption; its value is the item chosen.
-class RadioGroupAccessible : public ContainerAccessible {
-public:
-    explicit RadioGroupAccessible(TRadioGroup* group) : ContainerAccessible(group, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text t) const override {
-        const auto* group = static_cast<const TRadioGroup*>(widget());
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return ReadableCaption(group->Caption());
-        if (t == QAccessible::Value) {
-            const QStringList items = group->Items();
-            const int chosen = group->ItemIndex();
-            return chosen >= 0 && chosen < items.size() ? ReadableCaption(items[chosen]) : QString();
-        }
-        return ContainerAccessible::text(t);
-    }
-};
-
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(TCustomLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return LabelText(static_cast<const TCustomLabel*>(widget()));
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// A picture: named by its own name, its hint, or what the picture is.
-class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
-public:
-    explicit PictureAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Graphic) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ImageInterface ? static_cast<QAccessibleImageInterface*>(this)
-                                                   : QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            const QString known = NameOfPicture(Label());
-            return known.isEmpty() ? widget()->toolTip() : known;
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-
-private:
-    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
-};
+QString ChosenItem(const TRadioGroup* group) {
+    const QStringList items = group->Items();
+    const int chosen = group->ItemIndex();
+    return chosen >= 0 && chosen < items.size() ? ReadableCaption(items[chosen]) : QString();
+}
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("TCustomLabel"))
-        return new LabelAccessible(static_cast<TCustomLabel*>(widget));
-    if (className == QLatin1String("TPanel"))
-        return new PanelAccessible(static_cast<TPanel*>(widget));
-    if (className == QLatin1String("TRadioGroup"))
-        return new RadioGroupAccessible(static_cast<TRadioGroup*>(widget));
+    if (className == QLatin1String("TCustomLabel")) {
+        auto* label = static_cast<TCustomLabel*>(widget);
+        return new ControlAccessible(label, QAccessible::StaticText,
+                                     {.Name = [label] { return LabelText(label); }});
+    }
+    if (className == QLatin1String("TPanel")) {
+        auto* panel = static_cast<TPanel*>(widget);
+        return new ControlAccessible(
+            panel, QAccessible::Grouping,
+            {.Name = [panel] { return PanelCaption(panel); }, .InReadingOrder = true});
+    }
+    // A radio group is named by its caption; its value is the item chosen.
+    if (className == QLatin1String("TRadioGroup")) {
+        auto* group = static_cast<TRadioGroup*>(widget);
+        return new ControlAccessible(group, QAccessible::Grouping,
+                                     {.Name = [group] { return ReadableCaption(group->Caption()); },
+                                      .Value = [group] { return ChosenItem(group); },
+                                      .InReadingOrder = true});
+    }
     if (className == QLatin1String("TForm"))
-        return new ContainerAccessible(widget, QAccessible::Window);
-    // A label showing a picture; a text label stays Qt's.
-    if (className == QLatin1String("QLabel") && !static_cast<QLabel*>(widget)->pixmap().isNull())
-        return new PictureAccessible(static_cast<QLabel*>(widget));
+        return new ControlAccessible(widget, QAccessible::Window, {.InReadingOrder = true});
+    // A label showing a picture is named by what the picture is, else by its hint; a text label stays Qt's.
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && className == QLatin1String("QLabel") && !label->pixmap().isNull()) {
+        return new ControlAccessible(
+            label, QAccessible::Graphic,
+            {.Name =
+                 [label] {
+                     const QString known = NameOfPicture(label);
+                     return known.isEmpty() ? label->toolTip() : known;
+                 },
+             .ImageSize = [label] { return label->pixmap().deviceIndependentSize().toSize(); }});
+    }
     return nullptr;
 }
 
@@ -322,6 +265,58 @@ private:
 };
 
 } // namespace
+
+ControlAccessible::ControlAccessible(QWidget* widget, QAccessible::Role role, Speech speech)
+    : QAccessibleWidget(widget, role), speech_(std::move(speech)) {}
+
+void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ImageInterface && role() == QAccessible::Graphic)
+        return static_cast<QAccessibleImageInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString ControlAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && speech_.Name && widget()->accessibleName().isEmpty())
+        return speech_.Name();
+    if (t == QAccessible::Description && speech_.Description && widget()->accessibleDescription().isEmpty())
+        return speech_.Description();
+    if (t == QAccessible::Value && speech_.Value)
+        return speech_.Value();
+    return QAccessibleWidget::text(t);
+}
+
+QList<QWidget*> ControlAccessible::Children() const {
+    const QList<QWidget*> children = ChildWidgets(widget());
+    return speech_.InReadingOrder ? ReadingOrder(children) : children;
+}
+
+int ControlAccessible::childCount() const {
+    return static_cast<int>(ChildWidgets(widget()).size());
+}
+
+QAccessibleInterface* ControlAccessible::child(int index) const {
+    const QList<QWidget*> children = Children();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                 : nullptr;
+}
+
+int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+}
+
+QString ControlAccessible::imageDescription() const {
+    return text(QAccessible::Description);
+}
+
+QSize ControlAccessible::imageSize() const {
+    return speech_.ImageSize ? speech_.ImageSize() : widget()->size();
+}
+
+QPoint ControlAccessible::imagePosition() const {
+    return rect().topLeft();
+}
 
 QString ReadableCaption(const QString& caption) {
     QString text;

@@ -7,10 +7,40 @@
 // reads them: line by line from the top, each line from the left. Controls whose look shows no focus
 // (scroll bars, read-only edits, a list with no current item) get a dotted focus ring.
 
+#include <QAccessibleWidget>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QWidget;
+
+// What one of our controls says of itself: its role, and a name, a description and a value that it
+// gives unless the program set them on the widget. A container reads its children in reading order,
+// a picture (role Graphic) gives its image's size too.
+class ControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    struct Speech {
+        std::function<QString()> Name = {};
+        std::function<QString()> Description = {};
+        std::function<QString()> Value = {};
+        std::function<QSize()> ImageSize = {}; // the widget's size when not given
+        bool InReadingOrder = false;
+    };
+    ControlAccessible(QWidget* widget, QAccessible::Role role, Speech speech);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString imageDescription() const override;
+    QSize imageSize() const override;
+    QPoint imagePosition() const override;
+
+private:
+    QList<QWidget*> Children() const;
+    Speech speech_;
+};
 
 // Installs the interfaces and, once an application object exists, the naming and focus ring; safe to
 // call more than once.
