@@ -53,11 +53,18 @@ QString NameOfPicture(const QLabel* label) {
     return {};
 }
 
-// The child widgets a reader walks: those that are not windows of their own.
+// A panel with no caption and nothing on it only frames what lies over it: nothing to read.
+bool OnlyAFrame(const QWidget* widget) {
+    const auto* panel = qobject_cast<const TPanel*>(widget);
+    return panel && panel->Caption().isEmpty() &&
+           !panel->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The child widgets a reader walks: those that are not windows of their own nor bare frames.
 QList<QWidget*> ChildWidgets(const QWidget* widget) {
     QList<QWidget*> children;
     for (QObject* object : widget->children())
-        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow())
+        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow() && !OnlyAFrame(child))
             children << child;
     return children;
 }
@@ -291,7 +298,7 @@ QList<QWidget*> ControlAccessible::Children() const {
 }
 
 int ControlAccessible::childCount() const {
-    return static_cast<int>(ChildWidgets(widget()).size());
+    return static_cast<int>(Children().size());
 }
 
 QAccessibleInterface* ControlAccessible::child(int index) const {

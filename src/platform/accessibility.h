@@ -15,8 +15,9 @@
 class QWidget;
 
 // What one of our controls says of itself: its role, and a name, a description and a value that it
-// gives unless the program set them on the widget. A container reads its children in reading order,
-// a picture (role Graphic) gives its image's size too.
+// gives unless the program set them on the widget. A container reads its children in reading order
+// and passes over a bare frame (a panel with no caption and nothing on it); a picture (role Graphic)
+// gives its image's size too.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     struct Speech {

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,10 +52,14 @@ TEST(Accessibility, ChildrenReadLineByLineFromTheLeft) {
     tall->resize(60, 20);
     auto* heading = new TLabel(&panel, "Heading", 10, 8, "Chart:");
     heading->resize(60, 13);
+    // A frame with nothing on it is not read.
+    new TPanel(&panel, "Frame", 200, 100, 50, 50);
 
     const QStringList expected{"Heading", "Tall",    "Shaft0", "Model0", "Weight0", "Shaft1",
                                "Model1",  "Weight1", "Shaft2", "Model2", "Weight2"};
-    EXPECT_EQ(Names(ReadingOrder(panel.findChildren<QWidget*>())), expected);
+    QList<QWidget*> children = panel.findChildren<QWidget*>();
+    children.removeOne(panel.findChild<QWidget*>("Frame"));
+    EXPECT_EQ(Names(ReadingOrder(children)), expected);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&panel);
     ASSERT_EQ(node->childCount(), expected.size());
     for (int i = 0; i < node->childCount(); ++i)
@@ -99,6 +104,58 @@ TEST(Accessibility, InputControlsTakeThePanelsCaptionOrTheLabelBesideThem) {
     QLineEdit lone(&window);
     lone.setGeometry(0, 300, 50, 21);
     EXPECT_EQ(ControlCaption(&lone), "");
+}
+
+// Black dots over white all along the top and bottom rows of the ring.
+bool Dotted(const QImage& image, const QRect& ring) {
+    for (const int y : {ring.top(), ring.bottom()}) {
+        int black = 0;
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour != QColor(Qt::white) && colour != QColor(Qt::black))
+                return false;
+            black += colour == QColor(Qt::black);
+        }
+        if (black < ring.width() / 3 || black > 2 * ring.width() / 3)
+            return false;
+    }
+    return true;
+}
+
+// The ring shows the focus where the control's own look does not: a list with no item chosen, a
+// read-only edit; it goes with the focus, and a list whose item is chosen shows the item's own.
+TEST(Accessibility, TheFocusRingMarksControlsThatShowNoFocus) {
+    QWidget window;
+    window.resize(300, 200);
+    TListBox list(&window, "List", 10, 10, 100, 80, {"1", "2", "3"});
+    QLineEdit edit(&window);
+    edit.setGeometry(150, 10, 80, 21);
+    edit.setReadOnly(true);
+    edit.setFrame(false);
+    edit.setText("11/32");
+    QLineEdit other(&window);
+    other.setGeometry(150, 50, 80, 21);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (QWidget* control : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&edit)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        other.setFocus();
+        const QImage without = control->grab().toImage();
+        control->setFocus();
+        const QImage with = control->grab().toImage();
+        EXPECT_NE(with, without);
+        const QWidget* ringed = control == &list ? list.viewport() : control;
+        EXPECT_TRUE(Dotted(with, QRect(ringed->mapTo(control, QPoint(0, 0)), ringed->size())));
+        other.setFocus();
+        EXPECT_EQ(control->grab().toImage(), without);
+    }
+
+    // The list's current item shows the focus itself: no ring.
+    list.SetItemIndex(0);
+    list.setFocus();
+    EXPECT_FALSE(Dotted(list.grab().toImage(), list.viewport()->geometry()));
 }
 
 } // namespace
