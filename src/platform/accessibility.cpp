@@ -399,7 +399,8 @@ QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
 }
 
 void CaptionChanged(QWidget* control) {
-    if (!control->accessibleName().isEmpty())
+    // Only a listening reader needs it; start-up makes no interfaces for nobody.
+    if (!QAccessible::isActive() || !control->accessibleName().isEmpty())
         return;
     QAccessibleEvent event(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
