@@ -32,12 +32,16 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 
 TApplication::~TApplication() {
     RealHelpViewer().Release();
+    ReleaseForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::ReleaseForms() {
     for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
         delete *form;
     forms_.clear();
     TForm::SetMainForm(nullptr);
-    if (Application == this)
-        Application = nullptr;
 }
 
 void TApplication::Register(TForm* form) {
@@ -46,13 +50,6 @@ void TApplication::Register(TForm* form) {
     forms_.push_back(form);
     if (!windowIcon().isNull())
         form->setWindowIcon(windowIcon());
-}
-
-TForm* TApplication::FindForm(const QString& name) const {
-    for (TForm* form : forms_)
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
 }
 
 void TApplication::ShowMainForm() {

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include <utility>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -19,8 +20,8 @@ SoundService& CurrentSoundService() {
     return installed ? *installed : RealService();
 }
 
-void SetSoundService(SoundService* service) {
-    installed = service;
+SoundService* ReplaceService(SoundService* service) {
+    return std::exchange(installed, service);
 }
 
 bool sndPlaySound(const std::string& name, unsigned flags) {

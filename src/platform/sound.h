@@ -2,6 +2,8 @@
 // The program's one sound channel, shaped as the old system's: a file name and play flags.
 // An empty name stops whatever is playing. Tests put a recorder in front of it.
 
+#include "platform/seam.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,9 @@ public:
 
 // The service in use: the real one on Qt Multimedia unless a test installed another.
 SoundService& CurrentSoundService();
-// Installs `service` (not owned) in place of the real one; nullptr brings the real one back.
-void SetSoundService(SoundService* service);
+// Installs `service` (not owned) in place of the one in use (nullptr: the real one) and answers the
+// one replaced.
+SoundService* ReplaceService(SoundService* service);
 
 // The old system's call: routes to the current service.
 bool sndPlaySound(const std::string& name, unsigned flags);
@@ -58,12 +61,5 @@ public:
     std::vector<Call> calls;
 };
 
-// Puts a recorder in front of the sound for its lifetime.
-class ScopedSoundRecorder {
-public:
-    ScopedSoundRecorder() { SetSoundService(&recorder); }
-    ~ScopedSoundRecorder() { SetSoundService(nullptr); }
-    ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
-    ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
-    RecordingSoundService recorder;
-};
+// A recorder in front of the sound for one scope: `sound->calls`.
+using ScopedSoundRecorder = ScopedOverride<RecordingSoundService>;

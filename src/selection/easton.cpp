@@ -29,11 +29,22 @@ template <typename Table> auto At(const Table& table, int index, const char* wha
     return table[static_cast<std::size_t>(index)];
 }
 
+// Bounds of the recurve, round wheel, soft cam and hard cam with the lightest broadheads' class 0.
+constexpr std::array<BowWeightBounds, 4> ClassZeroBounds{{{35, 94}, {50, 112}, {45, 106}, {40, 100}}};
+constexpr int BoundsStepPerBroadheadClass = 3;
+
 bool IsCompound(int bowType) {
     return bowType != 0;
 }
 
 } // namespace
+
+BowWeightBounds BowWeightRange(int bowType, int broadheadClass) {
+    const BowWeightBounds bounds = At(ClassZeroBounds, bowType, "bow type");
+    At(BroadheadCorrection, broadheadClass, "broadhead class");
+    const int lowering = BoundsStepPerBroadheadClass * broadheadClass;
+    return {bounds.Minimum - lowering, bounds.Maximum - lowering};
+}
 
 int EffectiveWeight(const EastonSelection& selection) {
     std::int64_t weight = std::int64_t{selection.BowWeight} -

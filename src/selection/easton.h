@@ -43,6 +43,16 @@ struct ChartRecord {
     std::array<ChartRow, 7> Rows;
 };
 
+// The bow weights a bow type may be set to: each broadhead class lowers both ends by 3 lb, as the
+// broadhead correction raises them again, so every class reaches the same corrected weights.
+struct BowWeightBounds {
+    int Minimum;
+    int Maximum;
+    bool operator==(const BowWeightBounds&) const = default;
+};
+// Throws std::out_of_range for a bow type or broadhead class outside its list.
+BowWeightBounds BowWeightRange(int bowType, int broadheadClass);
+
 // Throws std::out_of_range for a broadhead class, bow type or overdraw amount outside its list.
 int EffectiveWeight(const EastonSelection& selection);
 int ChartColumn(const EastonSelection& selection, int effectiveWeight);

@@ -75,7 +75,7 @@ bool Stopped(const TBMScroll& banner) {
 class BannerTest : public testing::Test {
 protected:
     ScopedSoundRecorder sound;
-    std::vector<Call>& calls = sound.recorder.calls;
+    std::vector<Call>& calls = sound->calls;
 };
 
 TEST_F(BannerTest, StartsWithItsDefaultsAndNoWindow) {

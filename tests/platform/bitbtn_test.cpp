@@ -37,12 +37,12 @@ TEST(BitBtn, HelpKindAnswersItsClickOnlyWhenAHelpContextIsFound) {
 
         SCOPED_TRACE(testing::Message() << "own " << c.ownContext << " parent " << c.parentContext);
         if (c.expectedRequest) {
-            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
-            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
-            EXPECT_EQ(help.Recorder.Requests[0].data, c.expectedRequest);
+            ASSERT_EQ(help->Requests.size(), 1u);
+            EXPECT_EQ(help->Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help->Requests[0].data, c.expectedRequest);
             EXPECT_EQ(handler.count(), 0);
         } else {
-            EXPECT_TRUE(help.Recorder.Requests.empty());
+            EXPECT_TRUE(help->Requests.empty());
             EXPECT_EQ(handler.count(), 1);
         }
     }
@@ -74,11 +74,11 @@ TEST(BitBtn, F1AsksForTheHelpContextOfTheFocusedControlOrItsNearestAncestor) {
         SCOPED_TRACE(testing::Message() << "expected context " << c.expected);
         EXPECT_EQ(handler.count(), 0);
         if (c.expected) {
-            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
-            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
-            EXPECT_EQ(help.Recorder.Requests[0].data, c.expected);
+            ASSERT_EQ(help->Requests.size(), 1u);
+            EXPECT_EQ(help->Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help->Requests[0].data, c.expected);
         } else {
-            EXPECT_TRUE(help.Recorder.Requests.empty());
+            EXPECT_TRUE(help->Requests.empty());
         }
     }
 }

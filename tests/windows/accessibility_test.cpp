@@ -105,13 +105,6 @@ template <class T = QWidget> T* Control(QWidget* window, const char* name) {
 
 class Accessibility : public WorkingWindowTest {
 protected:
-    // Each test starts from the choices the program starts with.
-    void SetUp() override {
-        WorkingWindowTest::SetUp();
-        FrWood->FormCreate();
-        Easton->ResetChoices();
-    }
-
     static void Show(TForm* window) {
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
