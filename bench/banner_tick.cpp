@@ -1,5 +1,7 @@
 // What a banner tick costs: the strip it paints against a full repaint of the banner, and what
-// two banners scrolling on their own timers cost a program that otherwise idles.
+// two banners scrolling on their own timers cost a program that otherwise idles. Run as it is, it
+// measures at device pixel ratio 1 and then runs itself again at 2 (QT_SCALE_FACTOR=2), where the
+// banner shows the 2x drawing; set QT_SCALE_FACTOR yourself to measure one scale only.
 #include "controls/Bmscroll.h"
 #include "platform/form.h"
 
@@ -7,21 +9,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
+#include <QProcess>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
 namespace {
-
-QImage Picture() {
-    QImage picture(139, 350, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(y & 0xff, (x * 2) & 0xff, 0x40));
-    // The program's picture has 16 colours.
-    return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-}
 
 class CountingBanner : public TBMScroll {
 public:
@@ -41,7 +36,7 @@ struct Placed {
         form.resize(200, 320);
         banner = new CountingBanner(&form);
         banner->setGeometry(10, 10, 141, 300);
-        banner->SetBitmap(Picture());
+        banner->SetBitmap(resources::Picture::Banner);
         banner->AutoScroll = false;
         banner->ScrollStep = step;
         form.Show();
@@ -51,13 +46,20 @@ struct Placed {
     CountingBanner* banner;
 };
 
+// Rows counted in the banner's own (logical) pixels; at ratio 2 each is two rows of the screen.
+void Count(benchmark::State& state, const Placed& placed) {
+    const double perTick = static_cast<double>(placed.banner->rows) / static_cast<double>(state.iterations());
+    state.counters["rows_painted_per_tick"] = perTick;
+    state.counters["share_of_banner"] = perTick / placed.banner->height();
+    state.counters["device_pixel_ratio"] = placed.banner->devicePixelRatioF();
+}
+
 void BM_BannerTick(benchmark::State& state) {
     Placed placed(static_cast<int>(state.range(0)));
     placed.banner->rows = 0;
     for (auto _ : state)
         placed.banner->WMTimer(TBMScroll::ScrollTimer);
-    state.counters["rows_painted_per_tick"] = benchmark::Counter(static_cast<double>(placed.banner->rows) /
-                                                                 static_cast<double>(state.iterations()));
+    Count(state, placed);
 }
 BENCHMARK(BM_BannerTick)->Arg(1)->Arg(3);
 
@@ -68,8 +70,7 @@ void BM_BannerFullRepaint(benchmark::State& state) {
         placed.banner->ScrollPos = (placed.banner->ScrollPos + 1) % 350;
         placed.banner->Repaint();
     }
-    state.counters["rows_painted_per_tick"] = benchmark::Counter(static_cast<double>(placed.banner->rows) /
-                                                                 static_cast<double>(state.iterations()));
+    Count(state, placed);
 }
 BENCHMARK(BM_BannerFullRepaint);
 
@@ -103,9 +104,21 @@ BENCHMARK(BM_TwoBannersScrollingWhileIdle)->Iterations(1)->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const bool bothScales = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        const QStringList arguments = app.arguments().mid(1);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        if (bothScales) {
+            std::fflush(stdout);
+            std::printf("\nAt device pixel ratio 2 (QT_SCALE_FACTOR=2):\n");
+            std::fflush(stdout);
+            qputenv("QT_SCALE_FACTOR", "2");
+            status = QProcess::execute(QCoreApplication::applicationFilePath(), arguments);
+        }
+    }
+    return status == 0 ? 0 : 1;
 }

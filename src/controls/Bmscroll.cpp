@@ -1,5 +1,7 @@
 #include "controls/Bmscroll.h"
 
+#include "platform/accessibility.h"
+#include "platform/maker.h"
 #include "platform/sound.h"
 
 #include <QPainter>
@@ -8,7 +10,25 @@
 #include <cstdint>
 #include <limits>
 
+namespace {
+
+QAccessibleInterface* BannerFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TBMScroll"))
+        // An image, named as a banner and described by the words of its picture, unless the program
+        // names or describes it.
+        return new ControlAccessible(static_cast<TBMScroll*>(object), QAccessible::Graphic,
+                                     {.Name = [] { return QStringLiteral("Banner"); },
+                                      .Description = [] { return TBMScroll::PictureWords; }});
+    return nullptr;
+}
+
+} // namespace
+
+const QString TBMScroll::PictureWords =
+    QString::fromUtf8(maker::Address) + QStringLiteral(". ") + QString::fromUtf8(maker::Brochure);
+
 TBMScroll::TBMScroll(QWidget* owner) : TCustomControl(owner), owner_(owner) {
+    QAccessible::installFactory(&BannerFactory);
     // We paint every pixel ourselves: no background erase before Paint, and the pixels that
     // ScrollWindow moves stay valid.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,9 +89,34 @@ void TBMScroll::SetSoundFile(const QString& name) {
 }
 
 void TBMScroll::SetBitmap(const QImage& picture) {
+    picture_.reset();
     bitmap_ = picture;
     SetScrollIt(false);
     Invalidate();
+}
+
+void TBMScroll::SetBitmap(resources::Picture picture) {
+    SetBitmap(QImage());
+    picture_ = picture;
+}
+
+QSize TBMScroll::PictureSize() const {
+    if (picture_)
+        return resources::LogicalSize(*picture_);
+    return bitmap_.isNull() ? QSize(0, 0) : bitmap_.deviceIndependentSize().toSize();
+}
+
+int TBMScroll::PictureHeight() const {
+    return PictureSize().height();
+}
+
+// The drawing for the banner's device pixel ratio, decoded where the banner is first painted.
+void TBMScroll::DecodePicture() {
+    if (!picture_)
+        return;
+    const qreal wanted = devicePixelRatioF() > 1 ? 2 : 1;
+    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != wanted)
+        bitmap_ = resources::LoadImage(*picture_, wanted);
 }
 
 void TBMScroll::SetBorderStyle(TBorderStyle style) {
@@ -105,7 +150,7 @@ void TBMScroll::WMDestroy() {
 }
 
 void TBMScroll::WMTimer(int) {
-    const int h = bitmap_.height();
+    const int h = PictureHeight();
     if (h == 0)
         return;
     // Worked in 64 bits and brought into 0 .. h - 1 whatever the sign of the step, so a step
@@ -136,6 +181,7 @@ void TBMScroll::WMTimer(int) {
 
 void TBMScroll::Paint(QPainter& canvas) {
     const QRect client(QPoint(0, 0), ClientRect().size());
+    DecodePicture();
     if (bitmap_.isNull() || bitmap_.height() == 0) {
         canvas.fillRect(client, Color());
         return;
@@ -144,16 +190,19 @@ void TBMScroll::Paint(QPainter& canvas) {
     // Rows are laid out for the outer size; the frame's clip cuts what falls outside the client.
     const int W = width();
     const int H = height();
-    const int h = bitmap_.height();
+    // Rows and columns count in the banner's pixels; a 2x drawing has twice as many of its own.
+    const QSize size = PictureSize();
+    const int h = size.height();
+    const int d = std::max(1, qRound(bitmap_.devicePixelRatio()));
     // A lower picture assigned since the last tick may leave the row beyond its end.
     const int p = ScrollPos >= 0 && ScrollPos < h ? ScrollPos : ((ScrollPos % h) + h) % h;
     const int first = H - std::max(0, H + p - h);
-    const int w = std::min(W, bitmap_.width());
-    canvas.drawImage(QRect(0, 0, w, first), bitmap_, QRect(0, p, w, first));
+    const int w = std::min(W, size.width());
+    canvas.drawImage(QRect(0, 0, w, first), bitmap_, QRect(0, p * d, w * d, first * d));
     int drawn = first;
     if (first < H) {
         const int second = std::min(H - first, h);
-        canvas.drawImage(QRect(0, first, w, second), bitmap_, QRect(0, 0, w, second));
+        canvas.drawImage(QRect(0, first, w, second), bitmap_, QRect(0, 0, w * d, second * d));
         drawn += second;
     }
     // What the picture does not cover (a narrow picture, or one lower than the banner after

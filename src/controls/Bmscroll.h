@@ -5,9 +5,11 @@
 
 #include "platform/customcontrol.h"
 #include "platform/form.h"
+#include "resources/pictures.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 enum TBorderStyle { bsNone = 0, bsSingle = 1 };
 
@@ -28,6 +30,8 @@ class TBMScroll : public TCustomControl {
 
 public:
     static constexpr int ScrollTimer = 1;
+    // The words the program's banner picture shows, read to a screen reader as the banner's description.
+    static const QString PictureWords;
 
     // `owner` is the form (or other widget) the banner is placed on; it becomes the parent.
     explicit TBMScroll(QWidget* owner = nullptr);
@@ -44,8 +48,12 @@ public:
     int ScrollPos = 0;
     TNotifyEvent OnScrollComplete;
 
+    // The picture as last painted: for one of the program's pictures, null until the banner is
+    // first painted, then the drawing for the banner's device pixel ratio.
     const QImage& Bitmap() const { return bitmap_; }
     void SetBitmap(const QImage& picture);
+    // One of the program's pictures, decoded when the banner is first painted.
+    void SetBitmap(resources::Picture picture);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
     bool ScrollIt() const { return scrollIt_; }
@@ -76,8 +84,13 @@ private:
     int BorderStyleValue() const { return borderStyle_; }
     void SetBorderStyleValue(int style) { SetBorderStyle(style == bsNone ? bsNone : bsSingle); }
     void StartSound(const QString& name);
+    // The picture's height in the banner's (logical) pixels, known before it is decoded.
+    int PictureHeight() const;
+    QSize PictureSize() const;
+    void DecodePicture();
 
     QWidget* owner_;
+    std::optional<resources::Picture> picture_;
     QImage bitmap_;
     TBorderStyle borderStyle_ = bsSingle;
     bool scrollIt_ = false;

@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
+#include "resources/pictures.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -24,7 +26,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The program ends when the main form closes, not when the last window on screen goes: the help
     // viewer may be the only one left while the main form is hidden.
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
+    // Our own controls speak to screen readers; controls whose look shows no focus get a ring.
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {

@@ -26,6 +26,7 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 void TBitBtn::SetGlyph(const QPixmap& glyph, int numGlyphs) {
+    picture_.reset();
     normal_ = {};
     disabled_ = {};
     numGlyphs_ = 0;
@@ -48,8 +49,26 @@ void TBitBtn::SetGlyph(const QPixmap& glyph, int numGlyphs) {
     update();
 }
 
-void TBitBtn::SetGlyph(const QString& resourcePath, int numGlyphs) {
-    SetGlyph(QPixmap(resourcePath), numGlyphs);
+void TBitBtn::SetGlyph(resources::Picture picture) {
+    SetGlyph(QPixmap());
+    picture_ = picture;
+    numGlyphs_ = 1;
+    updateGeometry();
+}
+
+QSize TBitBtn::GlyphSize() const {
+    if (picture_)
+        return resources::LogicalSize(*picture_);
+    return normal_.isNull() ? QSize() : normal_.deviceIndependentSize().toSize();
+}
+
+// A picture glyph is decoded for the button's device pixel ratio the first time it is needed there.
+void TBitBtn::DecodeGlyph() {
+    if (!picture_)
+        return;
+    const qreal wanted = devicePixelRatioF() > 1 ? 2 : 1;
+    if (normal_.isNull() || normal_.devicePixelRatio() != wanted)
+        normal_ = resources::LoadPixmap(*picture_, wanted);
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
@@ -57,8 +76,8 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     if (kind == TBitBtnKind::bkHelp) {
         if (text().isEmpty())
             setText(QStringLiteral("&Help"));
-        if (normal_.isNull())
-            SetGlyph(QStringLiteral(":/pictures/glyph-helpkind.png"));
+        if (normal_.isNull() && !picture_)
+            SetGlyph(resources::Picture::GlyphHelpKind);
     }
 }
 
@@ -111,7 +130,7 @@ void TBitBtn::keyPressEvent(QKeyEvent* event) {
 QSize TBitBtn::sizeHint() const {
     const QFontMetrics metrics(font());
     const QSize textSize = metrics.size(Qt::TextShowMnemonic, text());
-    const QSize glyph = normal_.isNull() ? QSize() : normal_.deviceIndependentSize().toSize();
+    const QSize glyph = GlyphSize();
     QSize content;
     if (layout_ == TButtonLayout::blGlyphTop)
         content = QSize(std::max(textSize.width(), glyph.width()),
@@ -132,9 +151,11 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
+    DecodeGlyph();
     QPixmap glyph = isEnabled() || disabled_.isNull() ? normal_ : disabled_;
     if (!isEnabled() && disabled_.isNull() && !normal_.isNull())
-        glyph = QIcon(normal_).pixmap(normal_.size(), QIcon::Disabled);
+        glyph = QIcon(normal_).pixmap(normal_.deviceIndependentSize().toSize(), normal_.devicePixelRatio(),
+                                      QIcon::Disabled);
     const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
 
     const QFontMetrics metrics(font());

@@ -5,8 +5,11 @@
 //
 // Bind handlers to Click, not to clicked: a help-kind button with a help context sends no Click.
 
+#include "resources/pictures.h"
+
 #include <QPixmap>
 #include <QPushButton>
+#include <optional>
 
 enum class TBitBtnKind { bkCustom, bkHelp };
 enum class TButtonLayout { blGlyphLeft, blGlyphTop };
@@ -26,8 +29,10 @@ public:
     // The glyph: a picture of numGlyphs images side by side (normal, disabled); 0 counts the square
     // images in it. A null picture shows no glyph.
     void SetGlyph(const QPixmap& glyph, int numGlyphs = 0);
-    // From a resource path; a missing resource shows no glyph.
-    void SetGlyph(const QString& resourcePath, int numGlyphs = 0);
+    // One of the program's pictures, decoded when the button is first painted, at the button's
+    // device pixel ratio.
+    void SetGlyph(resources::Picture picture);
+    // The glyph as last painted (null before a picture glyph's first paint).
     QPixmap Glyph() const { return normal_; }
     int NumGlyphs() const { return numGlyphs_; }
 
@@ -52,7 +57,10 @@ protected:
 
 private:
     void Pressed();
+    QSize GlyphSize() const;
+    void DecodeGlyph();
 
+    std::optional<resources::Picture> picture_;
     QPixmap normal_;
     QPixmap disabled_;
     int numGlyphs_ = 0;

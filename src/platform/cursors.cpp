@@ -1,5 +1,8 @@
 #include "platform/cursors.h"
 
+#include "resources/pictures.h"
+
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
@@ -20,9 +23,9 @@ TScreen& Screen() {
 
 QCursor LoadCursorResource(const QString& name) {
     if (name.compare("HandPtr", Qt::CaseInsensitive) == 0) {
-        const QPixmap picture(":/pictures/handptr.png");
-        if (!picture.isNull())
-            return QCursor(picture, 2, 1);
+        const QCursor hand = resources::HandPtrCursor(qApp ? qApp->devicePixelRatio() : 1.0);
+        if (!hand.pixmap().isNull())
+            return hand;
     }
     return QCursor(Qt::PointingHandCursor);
 }

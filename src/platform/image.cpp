@@ -8,11 +8,11 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 }
 
 TImage::TImage(QWidget* parent, const QString& name, int left, int top, int width, int height,
-               const QString& picture)
+               resources::Picture picture)
     : TImage(parent) {
     setObjectName(name);
     setGeometry(left, top, width, height);
-    setPixmap(QPixmap(picture));
+    resources::SetLabelPicture(this, picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,8 @@
 // click. As the old toolkit had it, a click comes on the button's release and a double click is a
 // click followed by a double click, with no second click.
 
+#include "resources/pictures.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -11,10 +13,9 @@ class TImage : public QLabel {
 
 public:
     explicit TImage(QWidget* parent = nullptr);
-    // Placed at (left, top) with its size and named, showing the picture of a resource path (none
-    // when the resource is missing).
+    // Placed at (left, top) with its size and named, showing one of the program's pictures.
     TImage(QWidget* parent, const QString& name, int left, int top, int width, int height,
-           const QString& picture);
+           resources::Picture picture);
 
     void SetHint(const QString& hint) { setToolTip(hint); }
 

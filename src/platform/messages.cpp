@@ -71,6 +71,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
                                             QMessageBox::Icon icon, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, parent);
     box->setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads the caption and the text as the box opens.
+    box->setAccessibleName(caption);
+    box->setAccessibleDescription(text);
     // A message box sizes itself to its text; a short text under a long caption would leave the window
     // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
     // enough for the whole caption.

@@ -1,29 +1,47 @@
 #pragma once
-// The program's pictures, built in as Qt resources (drawn at build time by quillmar-pictures).
-// Every glyph is a single image; QIcon greys it for the disabled state.
+// The program's pictures, built in as Qt resources (drawn at build time by quillmar-pictures at 1x and
+// 2x). Code names a picture by its typed constant; a picture is decoded only when it is asked for,
+// at the device pixel ratio it is asked for. Every glyph is a single image; QIcon greys it for the
+// disabled state.
 
 #include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class QLabel;
 
 namespace resources {
 
-inline constexpr const char* Logo = ":/pictures/logo.png"; // 638 x 395, 256 colours
-inline constexpr const char* Icon = ":/pictures/icon.png"; // 32 x 32, 16 colours
-inline constexpr const char* GlyphHelp = ":/pictures/glyph-help.png";
-inline constexpr const char* GlyphWood = ":/pictures/glyph-wood.png";
-inline constexpr const char* GlyphEaston = ":/pictures/glyph-easton.png";
-inline constexpr const char* GlyphExit = ":/pictures/glyph-exit.png";
-inline constexpr const char* GlyphCompute = ":/pictures/glyph-compute.png";
-inline constexpr const char* GlyphPrint = ":/pictures/glyph-print.png";
-inline constexpr const char* GlyphDoor = ":/pictures/glyph-door.png";
-inline constexpr const char* GlyphHelpKind = ":/pictures/glyph-helpkind.png";
-inline constexpr const char* Target = ":/pictures/target.png";     // 32 x 32
-inline constexpr const char* Portrait = ":/pictures/portrait.png"; // 32 x 32, greys
-inline constexpr const char* WoodIcon = ":/pictures/woodicon.png"; // 32 x 32
-inline constexpr const char* Banner = ":/pictures/banner.png";     // 139 x 350, 16 colours
-inline constexpr const char* HandPtr = ":/pictures/handptr.png";   // 32 x 32, hot spot (2, 1)
+enum class Picture {
+#define QUILLMAR_PICTURE(id, file, width, height) id,
+#include "resources/picturelist.h"
+#undef QUILLMAR_PICTURE
+};
 
-// The pointing-hand cursor "HandPtr", its hot spot at the tip of the index finger. Needs the
-// application object.
-QCursor HandPtrCursor();
+// The size the windows lay the picture out at (its 1x size), known without decoding it.
+QSize LogicalSize(Picture picture);
+// Its file name without the scale suffix or extension ("banner").
+QString Name(Picture picture);
+
+// The picture drawn for a device pixel ratio: the 2x drawing (its ratio set to 2) above 1, the 1x one
+// otherwise. Decoded on each call: callers keep what they need.
+QImage LoadImage(Picture picture, qreal devicePixelRatio = 1);
+QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio = 1);
+// Both drawings, for Qt to choose from as it paints.
+QIcon LoadIcon(Picture picture);
+
+// Shows the picture on a label at the label's top-left corner, decoded when the label is first shown
+// and again only if it moves to a screen of another device pixel ratio.
+void SetLabelPicture(QLabel* label, Picture picture);
+// The picture SetLabelPicture gave the label; none for a label without one.
+std::optional<Picture> PictureOfLabel(const QLabel* label);
+
+// The pointing-hand cursor "HandPtr" for a device pixel ratio, its hot spot at the tip of the index
+// finger: (2, 1) in the 1x picture, (4, 2) in the 2x one. Needs the application object.
+QCursor HandPtrCursor(qreal devicePixelRatio = 1);
 
 } // namespace resources

@@ -7,25 +7,25 @@
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
+using resources::Picture;
+
 struct PictureCase {
-    const char* path;
+    Picture picture;
     int width;
     int height;
     int maxColours; // 0: any
 };
 
 const PictureCase kPictures[] = {
-    {resources::Logo, 638, 395, 256},     {resources::Icon, 32, 32, 16},
-    {resources::GlyphHelp, 24, 24, 0},    {resources::GlyphWood, 24, 24, 0},
-    {resources::GlyphEaston, 24, 24, 0},  {resources::GlyphExit, 24, 24, 0},
-    {resources::GlyphCompute, 32, 32, 0}, {resources::GlyphPrint, 32, 32, 0},
-    {resources::GlyphDoor, 32, 32, 0},    {resources::GlyphHelpKind, 18, 18, 0},
-    {resources::Target, 32, 32, 0},       {resources::Portrait, 32, 32, 256},
-    {resources::WoodIcon, 32, 32, 0},     {resources::Banner, 139, 350, 16},
-    {resources::HandPtr, 32, 32, 0},
+    {Picture::Logo, 638, 395, 256},      {Picture::Icon, 32, 32, 16},       {Picture::GlyphHelp, 24, 24, 0},
+    {Picture::GlyphWood, 24, 24, 0},     {Picture::GlyphEaston, 24, 24, 0}, {Picture::GlyphExit, 24, 24, 0},
+    {Picture::GlyphCompute, 32, 32, 0},  {Picture::GlyphPrint, 32, 32, 0},  {Picture::GlyphDoor, 32, 32, 0},
+    {Picture::GlyphHelpKind, 18, 18, 0}, {Picture::Target, 32, 32, 0},      {Picture::Portrait, 32, 32, 256},
+    {Picture::WoodIcon, 32, 32, 0},      {Picture::Banner, 139, 350, 16},   {Picture::HandPtr, 32, 32, 0},
 };
 
 QSet<QRgb> OpaqueColours(const QImage& image) {
@@ -41,48 +41,66 @@ QSet<QRgb> OpaqueColours(const QImage& image) {
     return colours;
 }
 
-TEST(Pictures, EachLoadsAtItsSizeWithinItsColours) {
+// Each picture at 1x and at 2x: twice the size, the same colours.
+TEST(Pictures, EachLoadsAtItsSizeWithinItsColoursAtBothScales) {
     for (const PictureCase& c : kPictures) {
-        SCOPED_TRACE(c.path);
-        const QImage image(QString::fromLatin1(c.path));
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(c.width, c.height));
-        // Nothing blank: every picture shows at least two colours.
-        EXPECT_GE(OpaqueColours(image).size(), 2);
-        if (c.maxColours > 0) {
-            EXPECT_LE(OpaqueColours(image).size(), c.maxColours);
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(resources::Name(c.picture).toStdString() + " at " + std::to_string(scale) + "x");
+            const QImage image = resources::LoadImage(c.picture, scale);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(c.width, c.height) * scale);
+            EXPECT_EQ(image.devicePixelRatio(), scale);
+            EXPECT_EQ(image.deviceIndependentSize().toSize(), resources::LogicalSize(c.picture));
+            // Nothing blank: every picture shows at least two colours.
+            EXPECT_GE(OpaqueColours(image).size(), 2);
+            if (c.maxColours > 0) {
+                EXPECT_LE(OpaqueColours(image).size(), c.maxColours);
+            }
         }
     }
 }
 
 TEST(Pictures, PortraitIsInGreys) {
-    const QImage image(QString::fromLatin1(resources::Portrait));
-    for (QRgb c : OpaqueColours(image)) {
-        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << std::hex << c;
-    }
-}
-
-TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
-    const QImage image(QString::fromLatin1(resources::Banner));
-    const QRgb background = image.pixel(0, 0);
-    for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
-        for (int x = 0; x < image.width(); ++x) {
-            ASSERT_EQ(image.pixel(x, y), background) << "row " << y << " column " << x;
+    for (const int scale : {1, 2}) {
+        for (QRgb c : OpaqueColours(resources::LoadImage(Picture::Portrait, scale))) {
+            EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << std::hex << c;
         }
     }
 }
 
-TEST(Pictures, HandCursorPointsWithTheTipOfItsFinger) {
-    const QImage image(QString::fromLatin1(resources::HandPtr));
-    // The hot spot is on the hand and nothing lies above or left of the fingertip.
-    EXPECT_EQ(qAlpha(image.pixel(2, 1)), 255);
-    for (int x = 0; x < 32; ++x) {
-        EXPECT_EQ(qAlpha(image.pixel(x, 0)), 0) << "row 0 column " << x;
+TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
+    for (const int scale : {1, 2}) {
+        const QImage image = resources::LoadImage(Picture::Banner, scale);
+        const QRgb background = image.pixel(0, 0);
+        for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+            for (int x = 0; x < image.width(); ++x) {
+                ASSERT_EQ(image.pixel(x, y), background) << "row " << y << " column " << x << " at " << scale;
+            }
+        }
     }
-    EXPECT_EQ(qAlpha(image.pixel(0, 1)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0);
-    EXPECT_EQ(resources::HandPtrCursor().hotSpot(), QPoint(2, 1));
+}
+
+// The hot spot is on the hand and nothing lies above or left of the fingertip; at 2x the hot spot is
+// twice as far in the picture's own pixels, which the window system takes as they are.
+TEST(Pictures, HandCursorPointsWithTheTipOfItsFingerAtBothScales) {
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QCursor cursor = resources::HandPtrCursor(scale);
+        const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(32, 32) * scale);
+        const QPoint hot = cursor.hotSpot();
+        EXPECT_EQ(hot, QPoint(2, 1) * scale);
+        EXPECT_EQ(qAlpha(image.pixel(hot)), 255);
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < hot.y(); ++y) {
+                EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "row " << y << " column " << x;
+            }
+        }
+        for (int x = 0; x < hot.x(); ++x) {
+            EXPECT_EQ(qAlpha(image.pixel(x, hot.y())), 0) << "column " << x;
+        }
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+    }
 }
 
 } // namespace

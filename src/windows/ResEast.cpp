@@ -37,7 +37,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("Display Easton® Chart"));
     // A dialog frame: fixed size, a close box and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
     SetFaceColour(this, syscolor::BtnFace);
 
@@ -98,7 +98,7 @@ void TResult::CreateControls() {
     Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73, QStringLiteral("&Return"));
     Return->SetHint(QStringLiteral("Return to previous"));
     Return->SetLayout(TButtonLayout::blGlyphTop);
-    Return->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+    Return->SetGlyph(resources::Picture::GlyphDoor);
 
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 4, 409, 117);
     Panel2->SetBevelWidth(3);
@@ -142,7 +142,7 @@ void TResult::CreateControls() {
     BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, QStringLiteral("&Print"));
     BPrint->SetHint(QStringLiteral("Print your results"));
     BPrint->SetLayout(TButtonLayout::blGlyphTop);
-    BPrint->SetGlyph(QStringLiteral(":/pictures/glyph-print.png"));
+    BPrint->SetGlyph(resources::Picture::GlyphPrint);
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);

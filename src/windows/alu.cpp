@@ -43,7 +43,7 @@ TLabel* Heading(QWidget* parent, const QString& name, int left, int top, const Q
 TEaston::TEaston(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Easton"));
     setWindowTitle(QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/target.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Target));
     setFont(WindowFont());
     SetFaceColour(this, syscolor::BtnFace);
 
@@ -61,10 +61,8 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
 TEaston::~TEaston() = default;
 
 void TEaston::CreateControls() {
-    Image1 =
-        new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, QStringLiteral(":/pictures/target.png"));
-    Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33,
-                        QStringLiteral(":/pictures/portrait.png"));
+    Image1 = new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, resources::Picture::Target);
+    Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33, resources::Picture::Portrait);
     Image2->hide();
 
     Panel1 = ChoicePanel(this, QStringLiteral("Panel1"), 8, 8, 181, 101);
@@ -135,11 +133,11 @@ void TEaston::CreateControls() {
     Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61, QStringLiteral("C&ompute"));
     Compute->SetHint(QStringLiteral("Compute your shaft"));
     Compute->SetLayout(TButtonLayout::blGlyphTop);
-    Compute->SetGlyph(QStringLiteral(":/pictures/glyph-compute.png"));
+    Compute->SetGlyph(resources::Picture::GlyphCompute);
 
     BtClose = new TBitBtn(this, QStringLiteral("BtClose"), 464, 404, 77, 37, QStringLiteral("&Close"));
     BtClose->SetHint(QStringLiteral("Return to the main page"));
-    BtClose->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+    BtClose->SetGlyph(resources::Picture::GlyphDoor);
     BtClose->SetCancel(true);
 
     RGOverdraw = new TRadioGroup(this, QStringLiteral("RGOverdraw"), 8, 328, 157, 41,

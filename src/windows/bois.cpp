@@ -45,7 +45,7 @@ QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, i
 TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("FrWood"));
     setWindowTitle(QStringLiteral("Wood Arrows - QUILLMAR 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
     SetFaceColour(this, syscolor::AppWorkSpace);
 
@@ -111,12 +111,12 @@ void TFrWood::CreateControls() {
     LabBT = new TLabel(Panel6, QStringLiteral("LabBT"), 92, 84, QString());
     BHelp = new TBitBtn(Panel6, QStringLiteral("BHelp"), 252, 80, 75, 25, QStringLiteral("&Help"));
     BHelp->HelpContext = 3;
-    BHelp->SetGlyph(QStringLiteral(":/pictures/glyph-helpkind.png"));
+    BHelp->SetGlyph(resources::Picture::GlyphHelpKind);
 
     BtDo = new TBitBtn(this, QStringLiteral("BtDo"), 460, 196, 57, 61, QStringLiteral("C&ompute"));
     BtDo->SetHint(QStringLiteral("Compute your shaft"));
     BtDo->SetLayout(TButtonLayout::blGlyphTop);
-    BtDo->SetGlyph(QStringLiteral(":/pictures/glyph-compute.png"));
+    BtDo->SetGlyph(resources::Picture::GlyphCompute);
 
     PResult = new TPanel(this, QStringLiteral("PResult"), 184, 312, 253, 61);
     PResult->SetColor(syscolor::Navy);
@@ -134,19 +134,19 @@ void TFrWood::CreateControls() {
     Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
     Imprim->SetHint(QStringLiteral("Print the result"));
     Imprim->SetLayout(TButtonLayout::blGlyphTop);
-    Imprim->SetGlyph(QStringLiteral(":/pictures/glyph-print.png"));
+    Imprim->SetGlyph(resources::Picture::GlyphPrint);
     Imprim->setEnabled(false);
 
     Sortie = new TBitBtn(this, QStringLiteral("Sortie"), 464, 100, 61, 57, QStringLiteral("&Close"));
     Sortie->SetHint(QStringLiteral("Return to previous"));
     Sortie->SetLayout(TButtonLayout::blGlyphTop);
-    Sortie->SetGlyph(QStringLiteral(":/pictures/glyph-door.png"));
+    Sortie->SetGlyph(resources::Picture::GlyphDoor);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(480, 36, 33, 33);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/woodicon.png")));
+    resources::SetLabelPicture(Image1, resources::Picture::WoodIcon);
     Image1->setToolTip(QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice));
 
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 244, 161, 133);

@@ -4,9 +4,9 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/radiogroup.h"
+#include "resources/pictures.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QPalette>
 
 QString ItemText(const TListBox* list, int index) {
@@ -56,7 +56,7 @@ TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint
     banner->setObjectName(QStringLiteral("BMScroll1"));
     banner->setGeometry(bounds);
     banner->ComponentState.Include(csReading);
-    banner->SetBitmap(QImage(QStringLiteral(":/pictures/banner.png")));
+    banner->SetBitmap(resources::Picture::Banner);
     banner->ClickScroll = false;
     banner->SetScrollIt(true);
     if (!hint.isEmpty())

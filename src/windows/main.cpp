@@ -65,20 +65,20 @@ void TForm1::CreateControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(-5, -2, 636, 399);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    resources::SetLabelPicture(Image1, resources::Picture::Logo);
 
     help = new TBitBtn(Client, QStringLiteral("help"), 8, 396, 81, 41, QStringLiteral("&Help"));
     help->SetHint(QStringLiteral("Read me!"));
-    help->SetGlyph(QStringLiteral(":/pictures/glyph-help.png"));
+    help->SetGlyph(resources::Picture::GlyphHelp);
     Wood = new TBitBtn(Client, QStringLiteral("Wood"), 160, 396, 148, 41, QStringLiteral("&Wood Arrows"));
     Wood->SetHint(QStringLiteral("Go to compute Wood Arrows!"));
-    Wood->SetGlyph(QStringLiteral(":/pictures/glyph-wood.png"));
+    Wood->SetGlyph(resources::Picture::GlyphWood);
     BtEaston =
         new TBitBtn(Client, QStringLiteral("BtEaston"), 329, 396, 148, 41, QStringLiteral("&Easton® Arrows"));
     BtEaston->SetHint(QStringLiteral("Go to compute Easton® Arrows!"));
-    BtEaston->SetGlyph(QStringLiteral(":/pictures/glyph-easton.png"));
+    BtEaston->SetGlyph(resources::Picture::GlyphEaston);
     Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("&Exit"));
-    Exit->SetGlyph(QStringLiteral(":/pictures/glyph-exit.png"));
+    Exit->SetGlyph(resources::Picture::GlyphExit);
 }
 
 void TForm1::SetTabOrder() {

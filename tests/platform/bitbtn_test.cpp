@@ -193,7 +193,7 @@ TEST(BitBtn, GlyphOfTwoImagesShowsTheSecondWhenDisabled) {
     button.setEnabled(false);
     EXPECT_EQ(button.grab().toImage().pixelColor(centre), QColor(Qt::blue));
 
-    button.SetGlyph(QStringLiteral(":/no/such/picture.png"));
+    button.SetGlyph(QPixmap());
     EXPECT_EQ(button.NumGlyphs(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,8 +22,16 @@ namespace {
 const QColor kRingColours[] = {QColor(250, 250, 250), QColor(20, 20, 20), QColor(0, 120, 220),
                                QColor(225, 25, 25), QColor(255, 230, 0)};
 
-QImage NewArgb(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// A picture of that size in logical pixels at a scale: scale times as many pixels each way, and a
+// device pixel ratio that lets the painter draw in logical pixels.
+QImage NewImage(int width, int height, int scale, QImage::Format format) {
+    QImage image(width * scale, height * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage NewArgb(int width, int height, int scale = 1) {
+    QImage image = NewImage(width, height, scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -150,16 +159,16 @@ void DrawIcon(QPainter& p) {
     p.drawEllipse(QPointF(14.5, 17.5), 1.3, 1.3);
 }
 
-QImage IconPicture(int size) {
-    QImage image = NewArgb(size, size);
+QImage IconPicture(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     DrawIcon(p);
     return image;
 }
 
-QImage Target() {
-    QImage image = NewArgb(32, 32);
+QImage Target(int scale) {
+    QImage image = NewArgb(32, 32, scale);
     QPainter p(&image);
     BeginSmooth(p, 32);
     // A straw boss on its stand, the face mostly gold, seen a little from the side.
@@ -194,8 +203,8 @@ QImage Target() {
     return image;
 }
 
-QImage WoodIcon(int size) {
-    QImage image = NewArgb(size, size);
+QImage WoodIcon(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     ArrowLook look;
@@ -208,8 +217,8 @@ QImage WoodIcon(int size) {
     return image;
 }
 
-QImage EastonGlyph(int size) {
-    QImage image = NewArgb(size, size);
+QImage EastonGlyph(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     ArrowLook look;
@@ -224,15 +233,15 @@ QImage EastonGlyph(int size) {
     return image;
 }
 
-QImage Portrait() {
+QImage Portrait(int scale) {
     // A head and shoulders in greys, of nobody in particular.
-    QImage image(32, 32, QImage::Format_RGB32);
+    QImage image = NewImage(32, 32, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient back(0, 0, 32, 32);
     back.setColorAt(0, QColor(215, 215, 215));
     back.setColorAt(1, QColor(150, 150, 150));
-    p.fillRect(image.rect(), back);
+    p.fillRect(QRect(0, 0, 32, 32), back);
     // Shoulders and jacket.
     QPainterPath body;
     body.moveTo(2, 32);
@@ -282,9 +291,9 @@ QImage Portrait() {
     return image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_Indexed8, greys);
 }
 
-QImage HandPointer() {
+QImage HandPointer(int scale) {
     // The index finger points straight up along the left edge; its tip is the hot spot (2, 1).
-    QImage image = NewArgb(32, 32);
+    QImage image = NewArgb(32, 32, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPainterPath hand;
@@ -306,9 +315,9 @@ QImage HandPointer() {
     p.drawLine(QPointF(3.5, 22.5), QPointF(12.5, 22.5));
     p.end();
     // A cursor is black, white and clear, nothing between.
-    QImage out = NewArgb(32, 32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    QImage out = NewArgb(32, 32, scale);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
             const QRgb c = image.pixel(x, y);
             if (qAlpha(c) >= 128) {
                 out.setPixel(x, y, qGray(c) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
@@ -320,8 +329,8 @@ QImage HandPointer() {
 
 // --- Button glyphs ----------------------------------------------------------------------------
 
-QImage ComputeGlyph() {
-    QImage image = NewArgb(32, 32);
+QImage ComputeGlyph(int scale) {
+    QImage image = NewArgb(32, 32, scale);
     QPainter p(&image);
     BeginSmooth(p, 32);
     // The sheet, its corner folded.
@@ -377,8 +386,8 @@ QImage ComputeGlyph() {
     return image;
 }
 
-QImage PrintGlyph() {
-    QImage image = NewArgb(32, 32);
+QImage PrintGlyph(int scale) {
+    QImage image = NewArgb(32, 32, scale);
     QPainter p(&image);
     BeginSmooth(p, 32);
     // Paper going in at the back.
@@ -448,8 +457,8 @@ void DrawDoorLeaf(QPainter& p) {
     p.drawEllipse(QPointF(16, 18.5), 0.9, 1.1);
 }
 
-QImage DoorGlyph() {
-    QImage image = NewArgb(32, 32);
+QImage DoorGlyph(int scale) {
+    QImage image = NewArgb(32, 32, scale);
     QPainter p(&image);
     BeginSmooth(p, 32);
     DrawDoorway(p);
@@ -457,8 +466,8 @@ QImage DoorGlyph() {
     return image;
 }
 
-QImage ExitGlyph(int size) {
-    QImage image = NewArgb(size, size);
+QImage ExitGlyph(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     p.translate(-6, 0);
@@ -481,8 +490,8 @@ QImage ExitGlyph(int size) {
     return image;
 }
 
-QImage HelpGlyph(int size) {
-    QImage image = NewArgb(size, size);
+QImage HelpGlyph(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     // An open book ...
@@ -519,8 +528,8 @@ QImage HelpGlyph(int size) {
     return image;
 }
 
-QImage HelpKindGlyph(int size) {
-    QImage image = NewArgb(size, size);
+QImage HelpKindGlyph(int size, int scale) {
+    QImage image = NewArgb(size, size, scale);
     QPainter p(&image);
     BeginSmooth(p, size);
     QPainterPath mark;
@@ -601,10 +610,10 @@ void DrawEngravedText(QPainter& p, const QString& text, const QFont& font, QPoin
     p.drawPath(path);
 }
 
-QImage Logo() {
+QImage Logo(int scale) {
     const int w = 638;
     const int h = 395;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = NewImage(w, h, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -614,12 +623,12 @@ QImage Logo() {
     sky.setColorAt(0, QColor(0, 20, 80));
     sky.setColorAt(0.55, QColor(0, 110, 160));
     sky.setColorAt(1, QColor(0, 255, 255));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, w, h), sky);
 
     // A large target at the right, half faded, which the arrow has just struck.
     const QPointF centre(585, 200);
     {
-        QImage face = NewArgb(w, h);
+        QImage face = NewArgb(w, h, scale);
         QPainter f(&face);
         f.setRenderHint(QPainter::Antialiasing);
         DrawTarget(f, centre, 175);
@@ -691,10 +700,10 @@ void DrawOrnament(QPainter& p, qreal centreX, qreal y) {
     DrawArrow(p, QPointF(centreX - 34, y), QPointF(centreX + 34, y), look);
 }
 
-QImage Banner() {
+QImage Banner(int scale) {
     const int w = 139;
     const int h = 350;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = NewImage(w, h, scale, QImage::Format_RGB32);
     image.fill(QColor(0, 0, 128));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -839,6 +848,7 @@ QImage Quantise(const QImage& image, const QVector<QRgb>& palette, bool keepTran
         table.append(qRgba(0, 0, 0, 0));
     }
     QImage out(source.size(), QImage::Format_Indexed8);
+    out.setDevicePixelRatio(image.devicePixelRatio());
     out.setColorTable(table);
     QHash<QRgb, int> nearest;
     for (int y = 0; y < source.height(); ++y) {
@@ -874,43 +884,96 @@ QImage Quantise(const QImage& image, const QVector<QRgb>& palette, bool keepTran
     return out;
 }
 
-// Every picture by its file name. Main-window button glyphs are 24 pixels, the big working-window
-// glyphs 32, the help kind's 18.
-struct Picture {
-    const char* Name;
-    QImage (*Make)();
+QImage Draw(resources::Picture picture, int scale) {
+    using resources::Picture;
+    // Main-window button glyphs are 24 pixels, the big working-window glyphs 32, the help kind's 18.
+    switch (picture) {
+    case Picture::Logo:
+        return Logo(scale);
+    case Picture::Icon:
+        return Quantise(IconPicture(32, scale), Vga16(), true);
+    case Picture::GlyphHelp:
+        return HelpGlyph(24, scale);
+    case Picture::GlyphWood:
+        return WoodIcon(24, scale);
+    case Picture::GlyphEaston:
+        return EastonGlyph(24, scale);
+    case Picture::GlyphExit:
+        return ExitGlyph(24, scale);
+    case Picture::GlyphCompute:
+        return ComputeGlyph(scale);
+    case Picture::GlyphPrint:
+        return PrintGlyph(scale);
+    case Picture::GlyphDoor:
+        return DoorGlyph(scale);
+    case Picture::GlyphHelpKind:
+        return HelpKindGlyph(18, scale);
+    case Picture::Target:
+        return Target(scale);
+    case Picture::Portrait:
+        return Portrait(scale);
+    case Picture::WoodIcon:
+        return WoodIcon(32, scale);
+    case Picture::Banner:
+        return Banner(scale);
+    case Picture::HandPtr:
+        return HandPointer(scale);
+    }
+    return {};
+}
+
+QImage DesktopIcon(int size) {
+    return IconPicture(size, 1);
+}
+
+namespace {
+
+// The list as the tool reads it; the tool builds the resources library, so cannot link it.
+struct Listed {
+    resources::Picture Picture;
+    const char* File;
+    int Width;
+    int Height;
 };
-const Picture Pictures[] = {
-    {"logo.png", [] { return Logo(); }},
-    {"icon.png", [] { return Quantise(IconPicture(32), Vga16(), true); }},
-    {"icon-64.png", [] { return IconPicture(64); }},
-    {"icon-128.png", [] { return IconPicture(128); }},
-    {"glyph-help.png", [] { return HelpGlyph(24); }},
-    {"glyph-wood.png", [] { return WoodIcon(24); }},
-    {"glyph-easton.png", [] { return EastonGlyph(24); }},
-    {"glyph-exit.png", [] { return ExitGlyph(24); }},
-    {"glyph-compute.png", [] { return ComputeGlyph(); }},
-    {"glyph-print.png", [] { return PrintGlyph(); }},
-    {"glyph-door.png", [] { return DoorGlyph(); }},
-    {"glyph-helpkind.png", [] { return HelpKindGlyph(18); }},
-    {"target.png", [] { return Target(); }},
-    {"portrait.png", [] { return Portrait(); }},
-    {"woodicon.png", [] { return WoodIcon(32); }},
-    {"banner.png", [] { return Banner(); }},
-    {"handptr.png", [] { return HandPointer(); }},
+constexpr Listed kListed[] = {
+#define QUILLMAR_PICTURE(id, file, width, height) {resources::Picture::id, file, width, height},
+#include "resources/picturelist.h"
+#undef QUILLMAR_PICTURE
 };
+
+QString FileName(const Listed& listed, int scale) {
+    return QLatin1String(listed.File) +
+           (scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png"));
+}
+
+} // namespace
 
 QStringList Names() {
     QStringList names;
-    for (const Picture& picture : Pictures)
-        names << QLatin1String(picture.Name);
+    for (const Listed& listed : kListed)
+        names << FileName(listed, 1) << FileName(listed, 2);
     return names;
 }
 
-QImage Draw(const QString& name) {
-    for (const Picture& picture : Pictures)
-        if (name == QLatin1String(picture.Name))
-            return picture.Make();
+QImage DrawFile(const QString& fileName) {
+    for (const Listed& listed : kListed) {
+        for (const int scale : {1, 2}) {
+            if (fileName != FileName(listed, scale))
+                continue;
+            // A drawing of another size than the list's would throw the windows' layout out.
+            const QImage image = Draw(listed.Picture, scale);
+            if (image.size() != QSize(listed.Width, listed.Height) * scale)
+                return {};
+            return image;
+        }
+    }
+    static const QRegularExpression icon(QStringLiteral("^icon-([0-9]+)\\.png$"));
+    const QRegularExpressionMatch match = icon.match(fileName);
+    if (match.hasMatch()) {
+        const int size = match.captured(1).toInt();
+        if (size >= 16 && size <= 1024)
+            return DesktopIcon(size);
+    }
     return {};
 }
 

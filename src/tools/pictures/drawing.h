@@ -1,5 +1,8 @@
 #pragma once
-// Every picture of the program, drawn with QPainter. A picture is known by its file name.
+// Every picture of the program, drawn with QPainter: the pictures of resources/picturelist.h, each at
+// 1x or 2x, and the window icon at the desktop's sizes.
+
+#include "resources/pictures.h"
 
 #include <QImage>
 #include <QString>
@@ -7,11 +10,18 @@
 
 namespace pictures {
 
-// The file names this program can draw.
-QStringList Names();
+// The picture at a scale (1 or 2): its listed size times the scale, in the same colours.
+QImage Draw(resources::Picture picture, int scale);
 
-// The picture of that file name; a null image for a name it does not know.
-QImage Draw(const QString& name);
+// The window icon at a desktop icon size (a square of that many pixels), in full colour.
+QImage DesktopIcon(int size);
+
+// The picture a file name asks for: "NAME.png", "NAME@2x.png" or "icon-SIZE.png"; a null image for a
+// name it does not know.
+QImage DrawFile(const QString& fileName);
+
+// The file names of the listed pictures at both scales.
+QStringList Names();
 
 // Each pixel mapped to the nearest colour of the palette (no dithering, so text stays clean);
 // with keepTransparent, pixels less than half opaque become one extra, transparent entry.

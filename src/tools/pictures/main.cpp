@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int i = 2; i < args.size(); ++i) {
-        const QImage image = pictures::Draw(args[i]);
+        const QImage image = pictures::DrawFile(args[i]);
         if (image.isNull()) {
             std::fprintf(stderr, "quillmar-pictures: no picture called %s\n", qPrintable(args[i]));
             return 1;
