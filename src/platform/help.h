@@ -1,10 +1,12 @@
 #pragma once
 // The help seam: every help request goes to the viewer installed here. The real viewer is a window of
-// our own that shows the HTML help file at its contents or at the topic of a context number.
+// our own that shows the HTML help file at its contents or at the topic of a context number, and never
+// leaves that file.
 
 #include "platform/seam.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -37,8 +39,18 @@ QString FindHelpFile(const QString& helpFile);
 // The anchor of a request in the help file: "contents" or "context<n>"; empty for other commands.
 QString HelpAnchor(int command, int data);
 
+// Where the viewer's frame goes: beside the frame of the window that asked, on its right when there is
+// room, else on its left, else narrower on the roomier side, else over it on that side; always wholly
+// inside the screen's free area, shrunk to it if need be.
+QRect HelpViewerPlace(const QRect& asker, const QSize& size, const QRect& area);
+
 // The real viewer: one window, created on first use, brought to the front on every request.
 // A missing or unreadable file is said in the window itself; the program is not told.
+//
+// The file's headings are its topics. A toolbar gives Contents (F1), Back (Alt+Left), Forward
+// (Alt+Right) and Print (Ctrl+P); Ctrl+F opens a find bar for the topic in view, with a search of
+// all topics. Links within the file are followed; a web link only after the reader agrees in a box;
+// any other link, and any picture outside the help file's folder, is refused.
 class HelpBrowser : public HelpViewer {
 public:
     ~HelpBrowser() override;
@@ -48,6 +60,17 @@ public:
     QTextBrowser* Browser() const { return browser_; }
     // Destroys the window; the application does so before it ends.
     void Release();
+
+    // The reader's commands, as the toolbar and the keys give them; nothing before the first request.
+    void Contents();
+    void Back();
+    void Forward();
+    // Prints the topic in view, from its heading down to the next heading of the same level, on the
+    // application's printer, one page per print job. A refusal is raised again, for the application's
+    // error report; the viewer goes on as before.
+    void PrintTopic();
+    // The heading of the topic in view; empty while no help file is shown.
+    QString TopicTitle() const;
 
 private:
     QPointer<QWidget> window_;

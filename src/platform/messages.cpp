@@ -21,20 +21,31 @@ QMessageBox::Icon IconOf(int flags) {
         return QMessageBox::Warning;
     case MB_ICONINFORMATION:
         return QMessageBox::Information;
-    case 0x20:
+    case MB_ICONQUESTION:
         return QMessageBox::Question;
     default:
         return QMessageBox::NoIcon;
     }
 }
 
-// One OK; modal to the whole program; the window active before is active again after.
-int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
+bool AsksYesOrNo(int flags) {
+    return (flags & 0x0F) == MB_YESNO;
+}
+
+// One OK, or Yes and No with No the default; modal to the whole program; the window active before is
+// active again after.
+int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon, bool yesNo = false) {
     QPointer<QWidget> before = QApplication::activeWindow();
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, before);
-    box->exec();
+    if (yesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
+    }
+    const int answer = box->exec();
     if (before && before->isVisible())
         before->activateWindow();
+    if (yesNo)
+        return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
 }
 
@@ -86,7 +97,7 @@ QString MessageDlgCaption(TMsgDlgType kind) {
 }
 
 int QtMessageSink::MessageBox(const QString& text, const QString& caption, int flags) {
-    return ShowBox(text, caption, IconOf(flags));
+    return ShowBox(text, caption, IconOf(flags), AsksYesOrNo(flags));
 }
 
 int QtMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int /*helpContext*/) {
@@ -101,7 +112,7 @@ void QtMessageSink::ShowException(const QString& text, const QString& caption) {
 
 int RecordingMessageSink::MessageBox(const QString& text, const QString& caption, int flags) {
     Records.push_back({Call::MessageBox, text, caption, flags, TMsgDlgType::mtError, 0});
-    return IDOK;
+    return AsksYesOrNo(flags) ? YesNoAnswer : IDOK;
 }
 
 int RecordingMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int helpContext) {

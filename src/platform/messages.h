@@ -13,11 +13,15 @@
 
 // Values the old platform gave these flags and answers.
 constexpr int MB_OK = 0;
+constexpr int MB_YESNO = 4;
 constexpr int MB_ICONSTOP = 0x10;
 constexpr int MB_ICONERROR = MB_ICONSTOP;
+constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONEXCLAMATION = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
 constexpr int IDOK = 1;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 constexpr int mrOk = 1;
 
 // The standard message dialog's kinds: "Avertissement" with the exclamation icon, "Erreur" with the stop
@@ -27,7 +31,7 @@ enum class TMsgDlgType { mtWarning, mtError };
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // A box with text, caption and MB_* flags; answers IDOK.
+    // A box with text, caption and MB_* flags; answers IDOK, or IDYES or IDNO for MB_YESNO.
     virtual int MessageBox(const QString& text, const QString& caption, int flags) = 0;
     // The standard message dialog: its caption and icon follow the kind; one OK; answers mrOk.
     virtual int MessageDlg(const QString& text, TMsgDlgType kind, int helpContext) = 0;
@@ -61,9 +65,10 @@ public:
     void ShowException(const QString& text, const QString& caption) override;
 };
 
-// Keeps every box asked for and answers OK at once.
+// Keeps every box asked for and answers OK at once; a Yes/No box gets YesNoAnswer.
 class RecordingMessageSink : public MessageSink {
 public:
+    int YesNoAnswer = IDNO;
     enum class Call { MessageBox, MessageDlg, ShowException };
     struct Record {
         Call call;

@@ -1,36 +1,14 @@
+#include "help_folder.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the test in a folder of its own and goes back after.
-class HelpFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
-    }
-    void TearDown() override {
-        QDir::setCurrent(previous_);
-        RealHelpViewer().Release();
-    }
-    void Write(const QString& name, const QByteArray& text) {
-        QFile file(folder_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QTemporaryDir folder_;
-    QString previous_;
-};
 
 // A help file whose topics lie far apart, so that opening at a topic must scroll.
 QByteArray LongHelpFile() {
@@ -90,7 +68,7 @@ TEST_F(HelpFolder, MissingOrUnreadableFileIsSaidInTheViewer) {
     EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("was not found")));
 
     // A folder by the help file's name cannot be read as one.
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("FOLDER.HLP")));
+    ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("FOLDER.HLP")));
     ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("FOLDER.HLP"), HELP_CONTEXT, 2));
     EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("was not found")));
 
@@ -109,7 +87,7 @@ TEST_F(HelpFolder, FileIsLookedForInTheCurrentFolderFirstThenBesideTheProgram) {
     EXPECT_EQ(FindHelpFile(name), QFileInfo(beside).absoluteFilePath());
 
     Write(name, "<p>here</p>");
-    EXPECT_EQ(FindHelpFile(name), QFileInfo(folder_.filePath(name)).absoluteFilePath());
+    EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(name)).absoluteFilePath());
     QFile::remove(beside);
 }
 
