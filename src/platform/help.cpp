@@ -864,10 +864,7 @@ void HelpWindow::PrintTopic() {
         int pageTop = 0; // the topic's y at the top of the page
         for (const PrintLine& line : lines) {
             if (line.Y + line.Height - pageTop + PrintTop > bottom && line.Y > pageTop) {
-                printer.EndDoc();
-                begun = false;
-                printer.BeginDoc();
-                begun = true;
+                printer.NewPage();
                 pageTop = line.Y;
             }
             printer.Canvas().Font = line.Font;

@@ -66,8 +66,8 @@ public:
     void Back();
     void Forward();
     // Prints the topic in view, from its heading down to the next heading of the same level, on the
-    // application's printer, one page per print job. A refusal is raised again, for the application's
-    // error report; the viewer goes on as before.
+    // application's printer as one print job of as many pages as it takes. A refusal drops the whole
+    // job and is raised again, for the application's error report; the viewer goes on as before.
     void PrintTopic();
     // The heading of the topic in view; empty while no help file is shown.
     QString TopicTitle() const;

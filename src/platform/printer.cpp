@@ -62,7 +62,13 @@ void TQtPrinter::BeginDoc() {
     if (printer_)
         throw EPrinter(QStringLiteral("A print job is already open: wait until it is printed"));
     printer_ = DefaultPrinter();
-    page_.clear();
+    pages_.assign(1, {});
+}
+
+void TQtPrinter::NewPage() {
+    if (!printer_)
+        throw EPrinter(NoJob);
+    pages_.emplace_back();
 }
 
 void TQtPrinter::EndDoc() {
@@ -70,16 +76,23 @@ void TQtPrinter::EndDoc() {
         throw EPrinter(NoJob);
     // The job is over whatever happens now: a refusal leaves the printer free for the next one.
     const std::unique_ptr<QPrinter> printer = std::move(printer_);
-    const std::vector<PageText> page = std::move(page_);
-    page_.clear();
+    const std::vector<std::vector<PageText>> pages = std::move(pages_);
+    pages_.clear();
     const QString name = printer->printerName();
     QPainter painter;
     if (!painter.begin(printer.get()))
         throw EPrinter(QStringLiteral("The printer \"%1\" refused the print job").arg(name));
-    for (const PageText& text : page) {
-        painter.setFont(QFont(text.Font.Name, text.Font.Size));
-        // (x, y) is the text's top-left corner; Qt draws from the baseline.
-        painter.drawText(text.X, text.Y + painter.fontMetrics().ascent(), text.Text);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        // A page with nothing on it is still a page of the job.
+        if (page > 0 && !printer->newPage()) {
+            painter.end();
+            throw EPrinter(QStringLiteral("The printer \"%1\" could not start a new page").arg(name));
+        }
+        for (const PageText& text : pages[page]) {
+            painter.setFont(QFont(text.Font.Name, text.Font.Size));
+            // (x, y) is the text's top-left corner; Qt draws from the baseline.
+            painter.drawText(text.X, text.Y + painter.fontMetrics().ascent(), text.Text);
+        }
     }
     const bool ended = painter.end();
     if (!ended || printer->printerState() == QPrinter::Error)
@@ -87,9 +100,9 @@ void TQtPrinter::EndDoc() {
 }
 
 void TQtPrinter::Abort() {
-    // Nothing has reached the print service yet: dropping the page drops the job.
+    // Nothing has reached the print service yet: dropping the pages drops the job.
     printer_.reset();
-    page_.clear();
+    pages_.clear();
 }
 
 int TQtPrinter::PageHeight() {
@@ -101,7 +114,7 @@ int TQtPrinter::PageHeight() {
 void TQtPrinter::DrawText(int x, int y, const QString& text, const TFont& font) {
     if (!printer_)
         throw EPrinter(NoJob);
-    page_.push_back({x, y, text, font});
+    pages_.back().push_back({x, y, text, font});
 }
 
 // ---- the recording printer
@@ -113,6 +126,17 @@ void TRecordingPrinter::BeginDoc() {
         throw EPrinter(QStringLiteral("The printer refused the print job"));
     open_ = true;
     ++Begun;
+    page_ = 1;
+    ++Pages;
+}
+
+void TRecordingPrinter::NewPage() {
+    if (!open_)
+        throw EPrinter(NoJob);
+    if (RefuseAt == Refuse::NewPage)
+        throw EPrinter(QStringLiteral("The printer could not start a new page"));
+    ++page_;
+    ++Pages;
 }
 
 void TRecordingPrinter::EndDoc() {
@@ -135,5 +159,5 @@ void TRecordingPrinter::DrawText(int x, int y, const QString& text, const TFont&
         throw EPrinter(NoJob);
     if (RefuseAt == Refuse::TextOut && static_cast<int>(Texts.size()) == RefuseAtText)
         throw EPrinter(QStringLiteral("The printer stopped"));
-    Texts.push_back({x, y, text, font});
+    Texts.push_back({x, y, text, font, page_});
 }

@@ -46,6 +46,8 @@ public:
 
     // Opens a job and its first page; refused while a job is open.
     virtual void BeginDoc() = 0;
+    // Ends the page in hand and starts the next one of the same job; refused when no job is open.
+    virtual void NewPage() = 0;
     // Ends the page and the job.
     virtual void EndDoc() = 0;
     // Drops the open job, if any, without printing it; never raises.
@@ -64,9 +66,9 @@ private:
     TCanvas canvas_;
 };
 
-// The real printer, on Qt's QPrinter and the CUPS default queue. The page is kept until EndDoc and
-// only then drawn and handed to the print service: Qt's CUPS printing cannot drop a job it has
-// begun (ending it prints it), and a job given up half-way must not come out of the printer.
+// The real printer, on Qt's QPrinter and the CUPS default queue. The job's pages are kept until
+// EndDoc and only then drawn and handed to the print service: Qt's CUPS printing cannot drop a job
+// it has begun (ending it prints it), and a job given up half-way must not come out of the printer.
 class TQtPrinter : public TPrinter {
 public:
     static constexpr int Resolution = 300;
@@ -75,6 +77,7 @@ public:
     ~TQtPrinter() override;
 
     void BeginDoc() override;
+    void NewPage() override;
     void EndDoc() override;
     void Abort() override;
     int PageHeight() override;
@@ -97,8 +100,8 @@ private:
         TFont Font;
     };
 
-    std::unique_ptr<QPrinter> printer_; // the open job's printer; null when no job is open
-    std::vector<PageText> page_;
+    std::unique_ptr<QPrinter> printer_;        // the open job's printer; null when no job is open
+    std::vector<std::vector<PageText>> pages_; // the open job's pages, the last one in hand
 };
 
 // A printer that prints nothing and keeps every operation, for tests. It can be told to refuse
@@ -109,8 +112,9 @@ public:
         int X, Y;
         QString Text;
         TFont Font;
+        int Page; // of its job, from 1
     };
-    enum class Refuse { Nothing, BeginDoc, TextOut, EndDoc };
+    enum class Refuse { Nothing, BeginDoc, TextOut, NewPage, EndDoc };
 
     int Height = 3424; // a 300-dpi A4 page
     Refuse RefuseAt = Refuse::Nothing;
@@ -118,8 +122,10 @@ public:
 
     std::vector<Text> Texts;
     int Begun = 0, Ended = 0, Aborted = 0;
+    int Pages = 0; // pages begun, over all jobs: one for each BeginDoc and each NewPage
 
     void BeginDoc() override;
+    void NewPage() override;
     void EndDoc() override;
     void Abort() override;
     int PageHeight() override { return Height; }
@@ -130,6 +136,7 @@ protected:
 
 private:
     bool open_ = false;
+    int page_ = 0; // the open job's page in hand
 };
 
 // The application's printer: the real one, created on first use, unless another was installed.

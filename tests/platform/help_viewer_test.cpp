@@ -443,22 +443,33 @@ TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
         row.Go();
         Key(Qt::Key_P, Qt::ControlModifier);
 
-        EXPECT_EQ(printer->Begun, row.Pages);
-        EXPECT_EQ(printer->Ended, row.Pages);
+        // One job, however many pages it takes.
+        EXPECT_EQ(printer->Begun, 1);
+        EXPECT_EQ(printer->Ended, 1);
+        EXPECT_EQ(printer->Aborted, 0);
+        EXPECT_EQ(printer->Pages, row.Pages);
         ASSERT_GE(printer->Texts.size(), static_cast<size_t>(row.Lines.size()));
-        for (int i = 0; i < row.Lines.size(); ++i)
+        for (int i = 0; i < row.Lines.size(); ++i) {
             EXPECT_EQ(printer->Texts[i].Text, row.Lines[i]);
-        EXPECT_EQ(printer->Texts.back().Text, row.Last);
-        // The heading in a larger type than its text; every line on the page, below the one before
-        // it on the same page.
-        EXPECT_GT(printer->Texts[0].Font.Size, printer->Texts[1].Font.Size);
-        int pagesSeen = 1;
-        for (size_t i = 1; i < printer->Texts.size(); ++i) {
-            EXPECT_LT(printer->Texts[i].Y, printer->Height);
-            if (printer->Texts[i].Y < printer->Texts[i - 1].Y)
-                ++pagesSeen;
+            EXPECT_EQ(printer->Texts[i].Page, 1);
         }
-        EXPECT_EQ(pagesSeen, row.Pages);
+        EXPECT_EQ(printer->Texts.back().Text, row.Last);
+        EXPECT_EQ(printer->Texts.back().Page, row.Pages);
+        // The heading in a larger type than its text; every line on its page, below the one before it
+        // on the same page, and a new page starting again at the top.
+        EXPECT_GT(printer->Texts[0].Font.Size, printer->Texts[1].Font.Size);
+        for (size_t i = 1; i < printer->Texts.size(); ++i) {
+            const TRecordingPrinter::Text &before = printer->Texts[i - 1], &text = printer->Texts[i];
+            SCOPED_TRACE(text.Text.toStdString());
+            EXPECT_LT(text.Y, printer->Height);
+            if (text.Page == before.Page) {
+                EXPECT_GE(text.Y, before.Y);
+            } else {
+                EXPECT_EQ(text.Page, before.Page + 1);
+                EXPECT_LT(text.Y, before.Y);
+                EXPECT_EQ(text.Y, printer->Texts[0].Y);
+            }
+        }
     }
 }
 
@@ -468,20 +479,28 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         TRecordingPrinter::Refuse At;
         int AtText;
         QString Report;
-        int Ended, Aborted;
+        int Aborted;
     };
     const Row rows[] = {
         {.What = "no job",
          .At = TRecordingPrinter::Refuse::BeginDoc,
          .AtText = 0,
          .Report = QStringLiteral("The printer refused the print job."),
-         .Ended = 0,
          .Aborted = 0},
+        {.What = "no second page",
+         .At = TRecordingPrinter::Refuse::NewPage,
+         .AtText = 0,
+         .Report = QStringLiteral("The printer could not start a new page."),
+         .Aborted = 1},
         {.What = "the second page stops",
          .At = TRecordingPrinter::Refuse::TextOut,
          .AtText = 61, // the last line, on the second page
          .Report = QStringLiteral("The printer stopped."),
-         .Ended = 1,
+         .Aborted = 1},
+        {.What = "the job of two pages is not printed",
+         .At = TRecordingPrinter::Refuse::EndDoc,
+         .AtText = 0,
+         .Report = QStringLiteral("The printer could not print the job."),
          .Aborted = 1},
     };
     for (const Row& row : rows) {
@@ -498,7 +517,8 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         EXPECT_EQ(boxes->Records[0].call, RecordingMessageSink::Call::ShowException);
         EXPECT_EQ(boxes->Records[0].text, row.Report);
         EXPECT_EQ(boxes->Records[0].caption, QStringLiteral("QUILLMAR32"));
-        EXPECT_EQ(printer->Ended, row.Ended);
+        // The whole job is dropped: no page of it was printed.
+        EXPECT_EQ(printer->Ended, 0);
         EXPECT_EQ(printer->Aborted, row.Aborted);
         EXPECT_FALSE(printer->Printing());
         // The viewer goes on: it is still there, and it still goes about and prints.
@@ -510,6 +530,7 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         Key(Qt::Key_P, Qt::ControlModifier);
         ASSERT_FALSE(printer->Texts.empty());
         EXPECT_EQ(printer->Texts.front().Text, QStringLiteral("Contents"));
+        EXPECT_EQ(printer->Ended, 1);
     }
 }
 

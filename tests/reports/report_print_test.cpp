@@ -2,8 +2,10 @@
 // failure when there is no print service to print on.
 
 #include "pdf_reading.h"
+#include "platform/help.h"
 #include "platform/printer.h"
 #include "reports/report.h"
+#include "temporary_directory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,7 +120,63 @@ TEST_F(RealPrinterTest, EastonChartColumnsAreAnInchApart) {
     EXPECT_NEAR(FindWord(words, "AMO")->Y - shaftHead.Y, 8 * 68 * PointsPerDot, 1.0);
 }
 
-// A job dropped half-way (a failure while the page is made) must not reach the printer. The queue
+// The pages of one job, blank ones too, come out as one PDF of as many pages, each text on its own.
+TEST_F(RealPrinterTest, AJobOfSeveralPagesBecomesOnePdf) {
+    auto& printer = dynamic_cast<TQtPrinter&>(Printer());
+    EXPECT_THROW(printer.NewPage(), EPrinter); // no job open
+    printer.BeginDoc();
+    printer.Canvas().Font = {ReportFontName, ReportFontSize};
+    printer.Canvas().TextOut(10, 1, "Firstpage");
+    printer.NewPage();
+    printer.NewPage();
+    printer.Canvas().TextOut(10, 1, "Thirdpage");
+    printer.EndDoc();
+
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";
+    EXPECT_EQ(PdfsOf(docName).size(), 1);
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    const auto page = [&](int n) {
+        return RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"}).trimmed();
+    };
+    EXPECT_EQ(page(1), "Firstpage");
+    EXPECT_EQ(page(2), "");
+    EXPECT_EQ(page(3), "Thirdpage");
+}
+
+// A long topic of the shipped help, printed from the help viewer: one PDF of several pages, its
+// heading at the top of the first and its last line on the last.
+TEST_F(RealPrinterTest, ALongHelpTopicBecomesOnePdfOfSeveralPages) {
+    TemporaryCurrentDirectory folder("quillmar-help");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMAR_HELP_SOURCE), QStringLiteral("QUILLMAR.HLP")));
+    HelpBrowser& viewer = RealHelpViewer();
+    ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("QUILLMAR.HLP"), HELP_CONTEXT, 2));
+    ASSERT_EQ(viewer.TopicTitle(), QStringLiteral("Easton® arrows"));
+    int recordedPages = 0;
+    QString lastLine;
+    {
+        ScopedRecordingPrinter recorded; // the pages and lines the viewer prints
+        viewer.PrintTopic();
+        ASSERT_EQ(recorded->Begun, 1);
+        recordedPages = recorded->Pages;
+        lastLine = recorded->Texts.back().Text;
+    }
+    ASSERT_GT(recordedPages, 1);
+    viewer.PrintTopic(); // the same topic on the real printer
+    viewer.Release();
+
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";
+    EXPECT_EQ(PdfsOf(docName).size(), 1);
+    const QString pages = QString::number(recordedPages);
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+" + pages + "\\n")));
+    const QString first = RunTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    const QString last = RunTool("pdftotext", {"-f", pages, "-l", pages, pdf, "-"});
+    EXPECT_TRUE(first.simplified().startsWith(QStringLiteral("Easton® arrows"))) << first.toStdString();
+    EXPECT_TRUE(Simplified(last).contains(Simplified(lastLine))) << last.toStdString();
+}
+
+// A job dropped half-way (a failure while its pages are made) must not reach the printer. The queue
 // prints its jobs in turn, so once the next job's PDF is there, the dropped one would be too.
 TEST_F(RealPrinterTest, AnAbortedJobIsNotPrinted) {
     auto& printer = dynamic_cast<TQtPrinter&>(Printer());
@@ -127,7 +185,9 @@ TEST_F(RealPrinterTest, AnAbortedJobIsNotPrinted) {
     printer.DocName = docName;
     printer.BeginDoc();
     printer.Canvas().Font = {ReportFontName, ReportFontSize};
-    printer.Canvas().TextOut(10, 1, "half a report");
+    printer.Canvas().TextOut(10, 1, "a page of a report");
+    printer.NewPage();
+    printer.Canvas().TextOut(10, 1, "half the next");
     printer.Abort();
     EXPECT_FALSE(printer.Printing());
 

@@ -194,8 +194,10 @@ TEST_F(ReportTest, WoodReportOnThePage) {
     for (const auto& t : printer->Texts) {
         EXPECT_EQ(t.Font.Name, "Times New Roman");
         EXPECT_EQ(t.Font.Size, 14);
+        EXPECT_EQ(t.Page, 1);
     }
     EXPECT_EQ(printer->Begun, 1);
+    EXPECT_EQ(printer->Pages, 1);
     EXPECT_EQ(printer->Ended, 1);
     EXPECT_EQ(printer->Aborted, 0);
     EXPECT_EQ(button.text(), "&Print");
@@ -210,9 +212,11 @@ TEST_F(ReportTest, EastonReportOnPagesOfTwoHeights) {
         PrintReport(&button, lines);
         EXPECT_EQ(Printed(), Expected(lines, height)) << "page height " << height;
         EXPECT_EQ(Printed().back().Y, 1 + 23 * (height / 50));
+        EXPECT_EQ(printer->Texts.back().Page, 1);
     }
-    // Two prints, two jobs.
+    // Two prints, two jobs of one page each.
     EXPECT_EQ(printer->Begun, 2);
+    EXPECT_EQ(printer->Pages, 2);
     EXPECT_EQ(printer->Ended, 2);
 }
 
