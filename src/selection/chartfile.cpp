@@ -19,8 +19,12 @@ std::string InOutText(int code) {
     return "Erreur E/S " + std::to_string(code);
 }
 
-// Large enough that a scan reads a small chart in one call, a big one in few.
-constexpr std::size_t BufferBytes = 64 * 1024;
+// Large enough that a scan reads a small chart in one call, a big one in few. The fuzzers' build
+// makes it small, so that their small charts cross refills too.
+#ifndef QUILLMAR_RECORD_BUFFER_BYTES
+#define QUILLMAR_RECORD_BUFFER_BYTES (64 * 1024)
+#endif
+constexpr std::size_t BufferBytes = QUILLMAR_RECORD_BUFFER_BYTES;
 
 } // namespace
 
