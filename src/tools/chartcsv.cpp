@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -435,7 +434,8 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
                            std::to_string(size) + "-byte records: record " + std::to_string(whole + 1) +
                            " has only " + std::to_string(bytes.size() % size) + " bytes");
     RecordCheck content(kind);
-    std::set<std::string> keys;
+    std::vector<std::string> keys;
+    keys.reserve(whole);
     for (std::size_t r = 0; r < whole; ++r) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + r * size);
         std::size_t at = 0;
@@ -449,13 +449,14 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
             at += layout.Capacities[f] + 1;
         }
         const auto fields = DecodeRecord(record, layout);
-        keys.insert(fields[0]);
+        keys.push_back(fields[0]);
         // A damaged field is reported once, by its length byte.
         for (auto& problem : content.Problems(r + 1, fields, damaged))
             problems.push_back(std::move(problem));
     }
+    std::sort(keys.begin(), keys.end());
     for (const auto& key : ExpectedKeys(kind))
-        if (!keys.contains(key))
+        if (!std::binary_search(keys.begin(), keys.end(), key))
             problems.push_back("key " + Quoted(key) + " is missing");
     return problems;
 }
