@@ -90,6 +90,14 @@ public:
     // A key shorter than the field: the length byte must equal its length, so it is compared
     // with the characters in one masked word.
     bool MatchesExactly(const unsigned char* record) const { return (Word(record) & mask_) == bytes_; }
+    // The same for a key of up to three characters, reading four bytes: fewer reads straddle
+    // two cache lines.
+    bool MatchesShort(const unsigned char* record) const {
+        std::uint32_t word;
+        std::memcpy(&word, record, sizeof word);
+        return (word & static_cast<std::uint32_t>(mask_)) == static_cast<std::uint32_t>(bytes_);
+    }
+    bool Short() const { return !cutLength_ && (mask_ >> 32) == 0; }
     // A key that fills the field also matches a damaged length byte above the capacity, which
     // ReadShortString cuts to it.
     bool MatchesCut(const unsigned char* record) const {
