@@ -64,7 +64,7 @@ std::vector<CsvRow> SplitCsv(std::string_view text) {
                                          ": text after the closing quote");
             } else {
                 const std::size_t end = std::min(text.find_first_of(",\n\r", i), n);
-                if (const std::size_t quote = text.find('"', i); quote < end)
+                if (text.substr(i, end - i).find('"') != std::string_view::npos)
                     throw ChartToolError("line " + std::to_string(line) + ", field " +
                                          std::to_string(row.Fields.size() + 1) +
                                          ": a quote inside an unquoted field");
