@@ -134,6 +134,9 @@ KeyMatcher::KeyMatcher(std::string_view key) {
     }
     std::memcpy(&mask_, mask, sizeof mask_);
     std::memcpy(&bytes_, bytes, sizeof bytes_);
+    short_ = !never_ && !cutLength_ && key.size() < sizeof shortMask_;
+    std::memcpy(&shortMask_, mask, sizeof shortMask_);
+    std::memcpy(&shortBytes_, bytes, sizeof shortBytes_);
 }
 
 namespace {

@@ -95,9 +95,9 @@ public:
     bool MatchesShort(const unsigned char* record) const {
         std::uint32_t word;
         std::memcpy(&word, record, sizeof word);
-        return (word & static_cast<std::uint32_t>(mask_)) == static_cast<std::uint32_t>(bytes_);
+        return (word & shortMask_) == shortBytes_;
     }
-    bool Short() const { return !cutLength_ && (mask_ >> 32) == 0; }
+    bool Short() const { return short_; }
     // A key that fills the field also matches a damaged length byte above the capacity, which
     // ReadShortString cuts to it.
     bool MatchesCut(const unsigned char* record) const {
@@ -115,6 +115,9 @@ private:
 
     std::uint64_t mask_ = 0;  // the bytes compared
     std::uint64_t bytes_ = 0; // what they must hold
+    std::uint32_t shortMask_ = 0;
+    std::uint32_t shortBytes_ = 0;
+    bool short_ = false;
     bool cutLength_ = false;
     bool never_ = false;
 };
