@@ -8,22 +8,27 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 // Made current once; in memory (/dev/shm) where there is one, so each run's chart costs no disk.
+// Removed with its charts when the fuzzer ends normally; kept after a crash.
 inline void EnterFuzzDirectory() {
-    static const bool entered = [] {
-        struct stat info {};
-        std::string pattern =
-            ::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0
-                ? "/dev/shm/quillmar-fuzz-XXXXXX"
-                : "/tmp/quillmar-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
-            std::abort();
-        return true;
-    }();
-    (void)entered;
+    static std::string directory;
+    if (!directory.empty())
+        return;
+    struct stat info {};
+    directory = ::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0
+                    ? "/dev/shm/quillmar-fuzz-XXXXXX"
+                    : "/tmp/quillmar-fuzz-XXXXXX";
+    if (::mkdtemp(directory.data()) == nullptr || ::chdir(directory.c_str()) != 0)
+        std::abort();
+    std::atexit([] {
+        for (const char* name : {"QUILLMAR.DA1", "QUILLMAR.DA2", "QUILLMAR.DA3"})
+            ::unlink((directory + "/" + name).c_str());
+        ::rmdir(directory.c_str());
+    });
 }
 
 inline void WriteChart(const char* name, const unsigned char* data, std::size_t size) {
@@ -46,8 +51,8 @@ inline void Require(bool promise) {
 }
 
 // The key a record holds as the calculators compare it: the length byte cut at the capacity.
-inline std::string KeyOf(const unsigned char* record) {
-    return std::string(reinterpret_cast<const char*>(record + 1), record[0] < 5 ? record[0] : 5);
+inline std::string_view KeyOf(const unsigned char* record) {
+    return {reinterpret_cast<const char*>(record + 1), record[0] < 5 ? record[0] : 5u};
 }
 
 // No shown text carries the NUL bytes of a field's padding.
