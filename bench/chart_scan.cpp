@@ -1,15 +1,20 @@
 // A chart scan against a raw read of the same file: what the record-by-record scan costs over
 // simply reading the bytes. The charts are generated: several hundred thousand records each.
+// After the usual table it prints each scan's throughput as a share of the raw read's, from the
+// CPU time of a run (the median over --benchmark_repetitions).
 #include "selection/amo.h"
 #include "selection/easton.h"
 #include "selection/wood.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -140,4 +145,68 @@ BENCHMARK(BM_ScanAmo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadWood)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindWoodShaftAbsent)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// The console table, and then for each chart its scan against its raw read.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.error_occurred)
+                continue;
+            // With --benchmark_report_aggregates_only only the aggregates arrive: take the median.
+            if (run.run_type == Run::RT_Iteration)
+                cpuMilliseconds_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            else if (run.aggregate_name == "median")
+                medianMilliseconds_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void PrintRatios() {
+        struct Pair {
+            const char* Chart;
+            const char* Scan;
+            const char* Raw;
+        };
+        const Pair pairs[] = {
+            {"Easton", "BM_ScanChart", "BM_RawReadEaston"},
+            {"AMO", "BM_ScanAmo", "BM_RawReadAmo"},
+            {"wood (key absent)", "BM_FindWoodShaftAbsent", "BM_RawReadWood"},
+        };
+        std::printf("\n%-18s %10s %10s  %s\n", "Chart", "Scan", "Raw read", "Scan throughput / raw read");
+        for (const auto& pair : pairs) {
+            const double scan = Median(pair.Scan);
+            const double raw = Median(pair.Raw);
+            if (scan > 0 && raw > 0)
+                std::printf("%-18s %7.3f ms %7.3f ms  %.2fx\n", pair.Chart, scan, raw, raw / scan);
+        }
+    }
+
+private:
+    double Median(const std::string& name) {
+        if (const auto median = medianMilliseconds_.find(name); median != medianMilliseconds_.end())
+            return median->second;
+        auto& times = cpuMilliseconds_[name];
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> cpuMilliseconds_;
+    std::map<std::string, double> medianMilliseconds_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

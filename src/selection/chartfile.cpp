@@ -19,8 +19,13 @@ std::string InOutText(int code) {
     return "Erreur E/S " + std::to_string(code);
 }
 
-// Large enough that a scan reads a small chart in one call, a big one in few.
-constexpr std::size_t BufferBytes = 64 * 1024;
+// Large enough that a scan reads a small chart in one call and a big one in few: at 128 KiB a
+// scan of a large chart spends measurably less on system calls than at 64 KiB. The fuzzers' build
+// makes it small, so that their small charts cross refills too.
+#ifndef QUILLMAR_RECORD_BUFFER_BYTES
+#define QUILLMAR_RECORD_BUFFER_BYTES (128 * 1024)
+#endif
+constexpr std::size_t BufferBytes = QUILLMAR_RECORD_BUFFER_BYTES;
 
 } // namespace
 
@@ -129,17 +134,27 @@ KeyMatcher::KeyMatcher(std::string_view key) {
     }
     std::memcpy(&mask_, mask, sizeof mask_);
     std::memcpy(&bytes_, bytes, sizeof bytes_);
+    short_ = !never_ && !cutLength_ && key.size() < sizeof shortMask_;
+    std::memcpy(&shortMask_, mask, sizeof shortMask_);
+    std::memcpy(&shortBytes_, bytes, sizeof shortBytes_);
 }
 
 namespace {
 
 // Hands each matching record to `receive` until it answers false; returns how many were handed.
-template <bool Cut, typename Receive>
+enum class Compare { Short, Exact, Cut };
+
+template <Compare How, typename Receive>
 std::size_t ScanIn(const unsigned char* record, std::size_t count, std::size_t recordSize,
                    const KeyMatcher& key, Receive&& receive) {
     const KeyMatcher local = key; // a copy the compiler keeps in registers
     const auto matches = [&local](const unsigned char* r) {
-        return Cut ? local.MatchesCut(r) : local.MatchesExactly(r);
+        if constexpr (How == Compare::Short)
+            return local.MatchesShort(r);
+        else if constexpr (How == Compare::Exact)
+            return local.MatchesExactly(r);
+        else
+            return local.MatchesCut(r);
     };
     std::size_t handed = 0;
     std::size_t i = 0;
@@ -176,8 +191,11 @@ std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize,
     if (key.Never())
         return 0;
     const std::size_t count = records.size() / recordSize;
-    return key.CutLength() ? ScanIn<true>(records.data(), count, recordSize, key, receive)
-                           : ScanIn<false>(records.data(), count, recordSize, key, receive);
+    if (key.CutLength())
+        return ScanIn<Compare::Cut>(records.data(), count, recordSize, key, receive);
+    if (key.Short())
+        return ScanIn<Compare::Short>(records.data(), count, recordSize, key, receive);
+    return ScanIn<Compare::Exact>(records.data(), count, recordSize, key, receive);
 }
 
 } // namespace

@@ -90,6 +90,14 @@ public:
     // A key shorter than the field: the length byte must equal its length, so it is compared
     // with the characters in one masked word.
     bool MatchesExactly(const unsigned char* record) const { return (Word(record) & mask_) == bytes_; }
+    // The same for a key of up to three characters, reading four bytes: fewer reads straddle
+    // two cache lines.
+    bool MatchesShort(const unsigned char* record) const {
+        std::uint32_t word;
+        std::memcpy(&word, record, sizeof word);
+        return (word & shortMask_) == shortBytes_;
+    }
+    bool Short() const { return short_; }
     // A key that fills the field also matches a damaged length byte above the capacity, which
     // ReadShortString cuts to it.
     bool MatchesCut(const unsigned char* record) const {
@@ -107,6 +115,9 @@ private:
 
     std::uint64_t mask_ = 0;  // the bytes compared
     std::uint64_t bytes_ = 0; // what they must hold
+    std::uint32_t shortMask_ = 0;
+    std::uint32_t shortBytes_ = 0;
+    bool short_ = false;
     bool cutLength_ = false;
     bool never_ = false;
 };

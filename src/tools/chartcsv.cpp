@@ -4,6 +4,7 @@
 #include "selection/easton.h"
 #include "selection/wood.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -33,6 +33,8 @@ std::vector<CsvRow> SplitCsv(std::string_view text) {
     const std::size_t n = text.size();
     while (i < n) {
         CsvRow row{line, {}};
+        // Rows mostly have as many fields as the one before.
+        row.Fields.reserve(rows.empty() ? 3 : rows.back().Fields.size());
         for (;;) {
             std::string field;
             if (i < n && text[i] == '"') {
@@ -61,13 +63,13 @@ std::vector<CsvRow> SplitCsv(std::string_view text) {
                                          std::to_string(row.Fields.size() + 1) +
                                          ": text after the closing quote");
             } else {
-                while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-                    if (text[i] == '"')
-                        throw ChartToolError("line " + std::to_string(line) + ", field " +
-                                             std::to_string(row.Fields.size() + 1) +
-                                             ": a quote inside an unquoted field");
-                    field += text[i++];
-                }
+                const std::size_t end = std::min(text.find_first_of(",\n\r", i), n);
+                if (text.substr(i, end - i).find('"') != std::string_view::npos)
+                    throw ChartToolError("line " + std::to_string(line) + ", field " +
+                                         std::to_string(row.Fields.size() + 1) +
+                                         ": a quote inside an unquoted field");
+                field.assign(text.substr(i, end - i));
+                i = end;
             }
             row.Fields.push_back(std::move(field));
             if (i < n && text[i] == ',') {
@@ -91,8 +93,10 @@ std::vector<CsvRow> SplitCsv(std::string_view text) {
     return rows;
 }
 
-// UTF-8 to the charts' 8-bit characters (Latin-1).
-std::string ToLatin1(const std::string& utf8, const std::string& where) {
+// UTF-8 to the charts' 8-bit characters (Latin-1); nothing for a character Latin-1 lacks.
+std::optional<std::string> ToLatin1(const std::string& utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return utf8;
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
@@ -103,7 +107,7 @@ std::string ToLatin1(const std::string& utf8, const std::string& where) {
         const bool pair = (c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() &&
                           (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
         if (!pair)
-            throw ChartToolError(where + ": not UTF-8 text of Latin-1 characters");
+            return std::nullopt;
         out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
     }
     return out;
@@ -262,21 +266,25 @@ const RecordLayout& LayoutOf(ChartKind kind) {
     return AmoLayout;
 }
 
-std::vector<std::string> FieldNames(ChartKind kind) {
-    switch (kind) {
-    case ChartKind::Wood:
-        return {"Key", "Spine", "Shaft"};
-    case ChartKind::Easton: {
+const std::vector<std::string>& FieldNames(ChartKind kind) {
+    static const std::vector<std::string> wood{"Key", "Spine", "Shaft"};
+    static const std::vector<std::string> easton = [] {
         std::vector<std::string> names{"Key"};
         for (int row = 1; row <= EastonRowCount; ++row)
             for (const char* name : {"Shaft", "Model", "Weight"})
                 names.push_back(name + std::to_string(row));
         return names;
-    }
+    }();
+    static const std::vector<std::string> amo{"Key", "MinWeight"};
+    switch (kind) {
+    case ChartKind::Wood:
+        return wood;
+    case ChartKind::Easton:
+        return easton;
     case ChartKind::Amo:
         break;
     }
-    return {"Key", "MinWeight"};
+    return amo;
 }
 
 std::vector<std::string> ExpectedKeys(ChartKind kind) {
@@ -307,7 +315,7 @@ std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
     const auto rows = SplitCsv(text);
-    const auto names = FieldNames(kind);
+    const auto& names = FieldNames(kind);
     if (rows.empty())
         throw ChartToolError("line 1: the header line is missing");
     if (rows.front().Fields != names) {
@@ -325,14 +333,17 @@ std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind) {
             throw ChartToolError(line + ": " + std::to_string(row.Fields.size()) + " fields, expected " +
                                  std::to_string(names.size()));
         CsvRecord record;
+        record.reserve(names.size());
         for (std::size_t f = 0; f < row.Fields.size(); ++f) {
-            const std::string where = line + ", field " + names[f];
-            std::string field = ToLatin1(row.Fields[f], where);
-            if (field.size() > capacities[f])
-                throw ChartToolError(where + ": " + Quoted(row.Fields[f]) + " has " +
-                                     std::to_string(field.size()) + " characters, at most " +
+            const auto where = [&] { return line + ", field " + names[f]; };
+            auto field = ToLatin1(row.Fields[f]);
+            if (!field)
+                throw ChartToolError(where() + ": not UTF-8 text of Latin-1 characters");
+            if (field->size() > capacities[f])
+                throw ChartToolError(where() + ": " + Quoted(row.Fields[f]) + " has " +
+                                     std::to_string(field->size()) + " characters, at most " +
                                      std::to_string(capacities[f]) + " fit");
-            record.push_back(std::move(field));
+            record.push_back(std::move(*field));
         }
         records.push_back(std::move(record));
     }
@@ -363,7 +374,7 @@ std::string BuildChart(const std::vector<CsvRecord>& records, ChartKind kind) {
 std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind) {
     const auto& layout = LayoutOf(kind);
     const std::size_t size = layout.RecordSize();
-    const auto names = FieldNames(kind);
+    const auto& names = FieldNames(kind);
     if (bytes.size() % size != 0)
         throw ChartToolError("record " + std::to_string(bytes.size() / size + 1) + ": partial record of " +
                              std::to_string(bytes.size() % size) + " bytes (records are " +
@@ -416,14 +427,15 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
     std::vector<std::string> problems;
     const auto& layout = LayoutOf(kind);
     const std::size_t size = layout.RecordSize();
-    const auto names = FieldNames(kind);
+    const auto& names = FieldNames(kind);
     const std::size_t whole = bytes.size() / size;
     if (bytes.size() % size != 0)
         problems.push_back("size " + std::to_string(bytes.size()) + " bytes is not a whole number of " +
                            std::to_string(size) + "-byte records: record " + std::to_string(whole + 1) +
                            " has only " + std::to_string(bytes.size() % size) + " bytes");
     RecordCheck content(kind);
-    std::set<std::string> keys;
+    std::vector<std::string> keys;
+    keys.reserve(whole);
     for (std::size_t r = 0; r < whole; ++r) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + r * size);
         std::size_t at = 0;
@@ -437,13 +449,14 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
             at += layout.Capacities[f] + 1;
         }
         const auto fields = DecodeRecord(record, layout);
-        keys.insert(fields[0]);
+        keys.push_back(fields[0]);
         // A damaged field is reported once, by its length byte.
         for (auto& problem : content.Problems(r + 1, fields, damaged))
             problems.push_back(std::move(problem));
     }
+    std::sort(keys.begin(), keys.end());
     for (const auto& key : ExpectedKeys(kind))
-        if (!keys.contains(key))
+        if (!std::binary_search(keys.begin(), keys.end(), key))
             problems.push_back("key " + Quoted(key) + " is missing");
     return problems;
 }

@@ -22,7 +22,7 @@ public:
 std::optional<ChartKind> ParseChartKind(std::string_view name);
 const RecordLayout& LayoutOf(ChartKind kind);
 // The CSV header's field names, in record order.
-std::vector<std::string> FieldNames(ChartKind kind);
+const std::vector<std::string>& FieldNames(ChartKind kind);
 // Every key the calculators can form for this chart.
 std::vector<std::string> ExpectedKeys(ChartKind kind);
 

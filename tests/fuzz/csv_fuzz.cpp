@@ -4,6 +4,8 @@
 #include "fuzz_directory.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
@@ -17,6 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What was built reads back to the same records and dumps to a CSV that parses the same.
         Require(ReadChart(bytes, kind) == records);
         Require(ParseChartCsv(WriteChartCsv(records, kind), kind) == records);
+        // build warns of each record as check then reports it; check finds nothing else but missing keys.
+        RecordCheck content(kind);
+        std::vector<std::string> warned;
+        for (std::size_t r = 0; r < records.size(); ++r)
+            for (auto& problem : content.Problems(r + 1, records[r]))
+                warned.push_back(std::move(problem));
+        auto checked = CheckChart(bytes, kind);
+        std::erase_if(checked, [](const std::string& problem) { return problem.starts_with("key \""); });
+        Require(checked == warned);
     } catch (const ChartToolError&) {
     }
     return 0;

@@ -1,5 +1,6 @@
-// Input: a length byte and that many key bytes, then the Easton chart's bytes. The first 36
-// bytes also make an arbitrary selection for the weight and column arithmetic.
+// Input: a length byte and that many key bytes, then the Easton chart's bytes, scanned in memory
+// as the chart scan scans its read buffer. The first 36 bytes also make an arbitrary selection
+// for the weight and column arithmetic.
 #include "selection/easton.h"
 #include "tools/chartcsv.h"
 
@@ -7,44 +8,42 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterFuzzDirectory();
     if (size >= sizeof(EastonSelection)) {
         EastonSelection selection;
         std::memcpy(&selection, data, sizeof selection);
         try {
             const int weight = EffectiveWeight(selection);
             const int column = ChartColumn(selection, weight);
-            Require(column >= 0 && column <= 10);
+            Require(column >= 0 && column < EastonColumnCount);
             Require(ChartKey(selection.ArrowLengthIndex, column).size() >= 2);
         } catch (const std::out_of_range&) {
         }
     }
     if (size < 1)
         return 0;
-    const std::size_t keyLength = std::min<std::size_t>(data[0] % 6, size - 1);
+    const std::size_t keyLength = std::min<std::size_t>(data[0] % 7, size - 1);
     const std::string key(reinterpret_cast<const char*>(data + 1), keyLength);
-    const std::uint8_t* chart = data + 1 + keyLength;
-    const std::size_t chartSize = size - 1 - keyLength;
-    WriteChart(EastonChartFileName, chart, chartSize);
+    const std::span<const unsigned char> chart(data + 1 + keyLength, size - 1 - keyLength);
+
+    // Every record whose key reads equal is handed over, in order, and no other.
+    std::vector<const unsigned char*> expected;
+    for (std::size_t at = 0; at + EastonRecordSize <= chart.size(); at += EastonRecordSize)
+        if (KeyOf(chart.data() + at) == key)
+            expected.push_back(chart.data() + at);
     std::size_t handed = 0;
-    try {
-        const ScanAnswer answer = ScanChart(key, [&](const ChartRecord& record) {
-            Require(record.Key == key);
-            for (const auto& row : record.Rows)
-                Require(row.Shaft.size() <= 7 && row.Model.size() <= 7 && row.Weight.size() <= 7);
-            ++handed;
-        });
-        Require((answer == ScanAnswer::Found) == (handed > 0));
-    } catch (const InOutError& e) {
-        Require(e.Code() == IoReadBeyondEnd && chartSize % EastonRecordSize != 0);
-    }
-    const std::string bytes(reinterpret_cast<const char*>(chart), chartSize);
-    try {
-        ReadChart(bytes, ChartKind::Easton);
-    } catch (const ChartToolError&) {
-        Require(!CheckChart(bytes, ChartKind::Easton).empty());
-    }
+    ScanRecordBytes(chart, EastonRecordSize, KeyMatcher(key), [&](const unsigned char* record) {
+        Require(handed < expected.size() && record == expected[handed]);
+        const ChartRecord decoded = DecodeChartRecord(record);
+        Require(Shown(decoded.Key, 5) && key.starts_with(decoded.Key));
+        for (const auto& row : decoded.Rows)
+            Require(Shown(row.Shaft, 7) && Shown(row.Model, 7) && Shown(row.Weight, 7));
+        ++handed;
+    });
+    Require(handed == expected.size());
+
+    RequireToolReading(chart.data(), chart.size(), ChartKind::Easton);
     return 0;
 }

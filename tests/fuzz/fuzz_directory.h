@@ -1,32 +1,92 @@
-// The fuzzers write each input as a chart file into a private directory made current once.
+// Helpers of the fuzzers: a private directory for the chart files of the file-path target, and
+// the promise check.
 #pragma once
+
+#include "tools/chartcsv.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
+// Made current once; in memory (/dev/shm) where there is one, so each run's chart costs no disk.
+// Removed with its charts when the fuzzer ends normally; kept after a crash.
 inline void EnterFuzzDirectory() {
-    static const bool entered = [] {
-        char pattern[] = "/tmp/quillmar-fuzz-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr || ::chdir(pattern) != 0)
-            std::abort();
-        return true;
-    }();
-    (void)entered;
+    static std::string directory;
+    if (!directory.empty())
+        return;
+    struct stat info {};
+    directory = ::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0
+                    ? "/dev/shm/quillmar-fuzz-XXXXXX"
+                    : "/tmp/quillmar-fuzz-XXXXXX";
+    if (::mkdtemp(directory.data()) == nullptr || ::chdir(directory.c_str()) != 0)
+        std::abort();
+    std::atexit([] {
+        for (const char* name : {"QUILLMAR.DA1", "QUILLMAR.DA2", "QUILLMAR.DA3"})
+            ::unlink((directory + "/" + name).c_str());
+        ::rmdir(directory.c_str());
+    });
 }
 
 inline void WriteChart(const char* name, const unsigned char* data, std::size_t size) {
-    std::FILE* file = std::fopen(name, "wb");
-    if (file == nullptr)
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
-    std::fclose(file);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t wrote = ::write(fd, data + done, size - done);
+        if (wrote <= 0)
+            std::abort();
+        done += static_cast<std::size_t>(wrote);
+    }
+    ::close(fd);
 }
 
 // Stops the run with a crash libFuzzer records, when a promise of the code is broken.
 inline void Require(bool promise) {
     if (!promise)
         std::abort();
+}
+
+// The key a record holds as the calculators compare it: the length byte cut at the capacity.
+inline std::string_view KeyOf(const unsigned char* record) {
+    return {reinterpret_cast<const char*>(record + 1), record[0] < 5 ? record[0] : 5u};
+}
+
+// No shown text carries the NUL bytes of a field's padding.
+inline bool Shown(const std::string& text, std::size_t capacity) {
+    return text.size() <= capacity && text.find('\0') == std::string::npos;
+}
+
+// The chart tool reads chart bytes whole: it refuses them exactly when a record is cut short or a
+// length byte claims more than its field holds, and otherwise gives every field byte for byte.
+inline void RequireToolReading(const unsigned char* data, std::size_t size, ChartKind kind) {
+    const RecordLayout& layout = LayoutOf(kind);
+    const std::size_t recordSize = layout.RecordSize();
+    bool sound = size % recordSize == 0;
+    for (std::size_t at = 0; sound && at + recordSize <= size; at += recordSize) {
+        std::size_t field = at;
+        for (std::size_t capacity : layout.Capacities) {
+            sound = sound && data[field] <= capacity;
+            field += capacity + 1;
+        }
+    }
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    try {
+        const auto records = ReadChart(bytes, kind);
+        Require(sound && records.size() == size / recordSize);
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            const unsigned char* field = data + r * recordSize;
+            Require(records[r].size() == layout.Capacities.size());
+            for (std::size_t f = 0; f < records[r].size(); ++f) {
+                Require(records[r][f] ==
+                        std::string_view(reinterpret_cast<const char*>(field + 1), field[0]));
+                field += layout.Capacities[f] + 1;
+            }
+        }
+    } catch (const ChartToolError&) {
+        Require(!sound);
+    }
 }

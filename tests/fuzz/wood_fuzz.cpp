@@ -1,45 +1,35 @@
-// Input: three bytes choosing weight, arrow length and bow type, then the wood chart's bytes.
+// Input: three bytes choosing weight, arrow length and bow type, then the wood chart's bytes,
+// searched in memory as the wood lookup searches its read buffer.
 #include "selection/wood.h"
 #include "tools/chartcsv.h"
 
 #include "fuzz_directory.h"
 
 #include <cstdint>
-
-namespace {
-
-class SilentDialogs : public MessageDialogs {
-public:
-    void MessageDlg(const std::string& text, DialogKind, int helpContext) override {
-        Require(!text.empty() && helpContext == 0);
-    }
-};
-
-} // namespace
+#include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterFuzzDirectory();
     if (size < 3)
         return 0;
     const WoodSelection selection{40 + data[0] % 60, data[1] % 8, data[2] % 3};
-    WriteChart(WoodChartFileName, data + 3, size - 3);
-    static WoodChart chart; // kept, as the wood window keeps it: each lookup re-opens the file
-    static SilentDialogs dialogs;
-    try {
-        const WoodAnswer answer = chart.FindWoodShaft(selection, dialogs);
-        const WoodRecord& record = chart.CurrentWoodRecord();
-        Require(record.Key.size() <= 5 && record.Spine.size() <= 7 && record.Shaft.size() <= 5);
-        if (answer.Kind == WoodAnswerKind::Found)
-            Require(record.Key == WoodKey(selection));
-    } catch (const InOutError& e) {
-        Require(e.Code() == IoReadBeyondEnd && (size - 3) % WoodRecordSize != 0);
+    const int group = WoodGroup(selection.BowWeight, selection.BowTypeIndex);
+    Require(group >= 0 && group < WoodGroupCount);
+    const std::string key = WoodKey(selection);
+    const std::span<const unsigned char> chart(data + 3, size - 3);
+
+    // The first record whose key reads equal, and no other, is the one found.
+    const unsigned char* found = FindRecord(chart, WoodRecordSize, KeyMatcher(key));
+    const unsigned char* first = nullptr;
+    for (std::size_t at = 0; first == nullptr && at + WoodRecordSize <= chart.size(); at += WoodRecordSize)
+        if (KeyOf(chart.data() + at) == key)
+            first = chart.data() + at;
+    Require(found == first);
+    if (found) {
+        const WoodRecord record = DecodeWoodRecord(found);
+        Require(Shown(record.Key, 5) && Shown(record.Spine, 7) && Shown(record.Shaft, 5));
+        Require(key.starts_with(record.Key));
     }
-    // The chart tool reads the same bytes.
-    const std::string bytes(reinterpret_cast<const char*>(data + 3), size - 3);
-    try {
-        ReadChart(bytes, ChartKind::Wood);
-    } catch (const ChartToolError&) {
-        Require(!CheckChart(bytes, ChartKind::Wood).empty());
-    }
+
+    RequireToolReading(chart.data(), chart.size(), ChartKind::Wood);
     return 0;
 }

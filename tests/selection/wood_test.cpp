@@ -153,7 +153,7 @@ TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFieldsAndTheirPadding) {
 }
 
 TEST_F(WoodChartTest, TheFirstMatchAndTheLastRecordAcrossBufferRefills) {
-    // 20-byte records do not line up with the 64 KiB buffer: some straddle its refills.
+    // 20-byte records do not line up with the 128 KiB buffer: record 6553 straddles its first refill.
     std::string bytes;
     for (int i = 0; i < 10000; ++i)
         bytes += WoodBytes(i == 6553 || i == 9000 ? "286" : "285", std::to_string(i), "");
