@@ -87,7 +87,7 @@ void EastonCompute(benchmark::State& state, bool generated) {
         Result->Hide();
         state.ResumeTiming();
         Easton->Compute->click();
-        if (!Result->isVisible() || !boxes.Recorder.Records.empty()) {
+        if (!Result->isVisible() || !boxes->Records.empty()) {
             state.SkipWithError("the chart window was not shown");
             break;
         }
@@ -106,7 +106,7 @@ void WoodCompute(benchmark::State& state, bool generated) {
         FrWood->PResult->hide();
         state.ResumeTiming();
         FrWood->BtDo->click();
-        if (!FrWood->PResult->isVisible() || !boxes.Recorder.Records.empty()) {
+        if (!FrWood->PResult->isVisible() || !boxes->Records.empty()) {
             state.SkipWithError("the wood answer was not shown");
             break;
         }

@@ -209,8 +209,40 @@ def grains_per_inch_7075(size):
     return Decimal(repr(grains)).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
 
 
+# Bare-shaft weights of XX75 and XX78 sizes (one row serves both models) from a third party's
+# table: the "Dynamic Spine Calculator" spreadsheet (rev. 12-25-10, sheet "Dynamic Spine
+# Calculator", column "GPI" = weight at 29" / 29, rounded to 0.01). Where Easton's current
+# product page gives a weight per inch, this table agrees within 0.1 grains per inch. Its X7
+# rows are another model and are not used.
+TRANSCRIBED_GRAINS_PER_INCH = {
+    "1416": "7.14", "1516": "7.28", "1616": "8.34", "1713": "7.45", "1716": "9.03",
+    "1813": "7.83", "1816": "9.24", "1820": "12.20", "1913": "8.31", "1914": "9.24",
+    "1916": "10.03", "1918": "12.00", "2013": "9.03", "2016": "10.52", "2018": "12.31",
+    "2020": "13.52", "2113": "9.31", "2114": "9.83", "2115": "10.79", "2117": "11.97",
+    "2213": "9.79", "2215": "10.76", "2216": "12.00", "2219": "13.72", "2312": "9.55",
+    "2314": "10.59", "2315": "11.66", "2317": "13.28", "2413": "10.41", "2419": "14.55",
+    "2514": "11.31", "2613": "11.72",
+}
+# The same table's weights at 29", to check the rounding of the figures above.
+TRANSCRIBED_WEIGHT_AT_29 = {
+    "1416": "207", "1516": "211", "1616": "242", "1713": "216", "1716": "262", "1813": "227",
+    "1816": "268", "1820": "353.8", "1913": "241", "1914": "268", "1916": "291", "1918": "348",
+    "2013": "262", "2016": "305", "2018": "357", "2020": "392", "2113": "270", "2114": "285",
+    "2115": "313", "2117": "347", "2213": "284", "2215": "312", "2216": "348", "2219": "398",
+    "2312": "277", "2314": "307", "2315": "338", "2317": "385", "2413": "302", "2419": "422",
+    "2514": "328", "2613": "340",
+}
+
+
+def grains_per_inch(size, model):
+    """(grains per inch, how): transcribed for XX75/XX78 sizes the table lists, else computed."""
+    if model in ("XX75", "XX78") and size in TRANSCRIBED_GRAINS_PER_INCH:
+        return Decimal(TRANSCRIBED_GRAINS_PER_INCH[size]), "transcribed"
+    return grains_per_inch_7075(size) * MODEL_FACTOR[model], "computed"
+
+
 def shaft_weight(size, model, length):
-    return round_half_up(grains_per_inch_7075(size) * MODEL_FACTOR[model] * length)
+    return round_half_up(grains_per_inch(size, model)[0] * length)
 
 
 MODEL_ORDER = ["XX75", "XX78", "Eagle"]
@@ -328,6 +360,10 @@ def check_sources():
     for size, expected in GRAINS_PER_INCH_TABLE.items():
         if grains_per_inch_7075(size) != Decimal(expected):
             fail(f"gr/in of {size}: {grains_per_inch_7075(size)} against {expected}")
+    for size, weight in TRANSCRIBED_WEIGHT_AT_29.items():
+        per_inch = (Decimal(weight) / 29).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
+        if per_inch != Decimal(TRANSCRIBED_GRAINS_PER_INCH[size]):
+            fail(f"transcribed gr/in of {size}: {TRANSCRIBED_GRAINS_PER_INCH[size]} against {weight} / 29")
     table = amo_table()
     for offset, expected in enumerate(AMO_NOTES_EXTRAPOLATED):
         got = [round_half_up(w) for w in table[len(AMO_PUBLISHED) + offset][2:]]
@@ -356,14 +392,34 @@ def check_chart(name, header, capacities, count, records):
 
 
 def main():
+    # --check: write nothing, and fail when a CSV file beside the script is not what the script makes.
+    compare_only = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not compare_only:
+        sys.exit("usage: generate.py [--check]")
     check_sources()
+    differing = []
     for name, header, capacities, count, make in CHARTS:
         records = make()
         check_chart(name, header, capacities, count, records)
         lines = [",".join(header)] + [",".join(r) for r in records]
-        with open(os.path.join(HERE, name), "w", encoding="ascii", newline="\n") as out:
-            out.write("\n".join(lines) + "\n")
+        text = "\n".join(lines) + "\n"
+        path = os.path.join(HERE, name)
+        if compare_only:
+            try:
+                with open(path, encoding="ascii", newline="") as shipped:
+                    same = shipped.read() == text
+            except (OSError, UnicodeDecodeError):
+                same = False
+            if not same:
+                differing.append(name)
+            continue
+        with open(path, "w", encoding="ascii", newline="\n") as out:
+            out.write(text)
         print(f"{name}: {len(records)} records")
+    if differing:
+        fail(f"{', '.join(differing)} not as generate.py writes it; run python3 charts/generate.py")
+    if compare_only:
+        print("generate.py: wood.csv, easton.csv and amo.csv are as it writes them")
 
 
 if __name__ == "__main__":

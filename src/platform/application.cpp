@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "resources/pictures.h"
 
@@ -26,16 +27,22 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // viewer may be the only one left while the main form is hidden.
     setQuitOnLastWindowClosed(false);
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
+    // Our own controls speak to screen readers; controls whose look shows no focus get a ring.
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {
     RealHelpViewer().Release();
+    ReleaseForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::ReleaseForms() {
     for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
         delete *form;
     forms_.clear();
     TForm::SetMainForm(nullptr);
-    if (Application == this)
-        Application = nullptr;
 }
 
 void TApplication::Register(TForm* form) {
@@ -44,13 +51,6 @@ void TApplication::Register(TForm* form) {
     forms_.push_back(form);
     if (!windowIcon().isNull())
         form->setWindowIcon(windowIcon());
-}
-
-TForm* TApplication::FindForm(const QString& name) const {
-    for (TForm* form : forms_)
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
 }
 
 void TApplication::ShowMainForm() {

@@ -28,7 +28,8 @@ public:
     TForm* MainForm() const { return TForm::MainForm(); }
     // The forms in the order they were created; the application owns and destroys them.
     const std::vector<TForm*>& Forms() const { return forms_; }
-    TForm* FindForm(const QString& name) const;
+    // Destroys every form, the last created first, and empties the registry.
+    void ReleaseForms();
 
     // Shows the main form, centred and in front.
     void ShowMainForm();

@@ -1,5 +1,6 @@
 #include "platform/customlabel.h"
 
+#include "platform/accessibility.h"
 #include "platform/drawtext.h"
 
 #include <QEvent>
@@ -17,6 +18,8 @@ void TCustomLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     AdjustBounds();
     update();
+    // A screen reader hears the new caption.
+    CaptionChanged(this);
 }
 
 void TCustomLabel::SetAlignment(TAlignment alignment) {

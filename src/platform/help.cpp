@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -23,8 +24,8 @@ QString MissingFilePage(const QString& helpFile, const QString& reason) {
 
 } // namespace
 
-void SetHelpViewer(HelpViewer* viewer) {
-    installed = viewer;
+HelpViewer* ReplaceService(HelpViewer* viewer) {
+    return std::exchange(installed, viewer);
 }
 
 HelpBrowser& RealHelpViewer() {
@@ -116,12 +117,4 @@ bool HelpBrowser::ShowHelp(const QString& helpFile, int command, int data) {
 bool RecordingHelpViewer::ShowHelp(const QString& helpFile, int command, int data) {
     Requests.push_back({helpFile, command, data});
     return true;
-}
-
-ScopedHelpRecorder::ScopedHelpRecorder() : previous_(installed) {
-    SetHelpViewer(&Recorder);
-}
-
-ScopedHelpRecorder::~ScopedHelpRecorder() {
-    SetHelpViewer(previous_);
 }

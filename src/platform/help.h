@@ -2,6 +2,8 @@
 // The help seam: every help request goes to the viewer installed here. The real viewer is a window of
 // our own that shows the HTML help file at its contents or at the topic of a context number.
 
+#include "platform/seam.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,8 +23,9 @@ public:
     virtual bool ShowHelp(const QString& helpFile, int command, int data) = 0;
 };
 
-// The viewer in use; the real one unless a test installed another (nullptr puts the real one back).
-void SetHelpViewer(HelpViewer* viewer);
+// Installs a viewer in place of the one in use (nullptr: the real one) and answers the one replaced.
+HelpViewer* ReplaceService(HelpViewer* viewer);
+// The viewer in use.
 HelpViewer& Help();
 // The real viewer, whichever is installed.
 class HelpBrowser& RealHelpViewer();
@@ -63,15 +66,5 @@ public:
     bool ShowHelp(const QString& helpFile, int command, int data) override;
 };
 
-// Installs a recorder for the lifetime of this object and puts the previous viewer back after.
-class ScopedHelpRecorder {
-public:
-    ScopedHelpRecorder();
-    ~ScopedHelpRecorder();
-    ScopedHelpRecorder(const ScopedHelpRecorder&) = delete;
-    ScopedHelpRecorder& operator=(const ScopedHelpRecorder&) = delete;
-    RecordingHelpViewer Recorder;
-
-private:
-    HelpViewer* previous_;
-};
+// A recorder in place of the viewer for one scope: `help->Requests`.
+using ScopedHelpRecorder = ScopedOverride<RecordingHelpViewer>;

@@ -1,8 +1,13 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+#include <utility>
 
 namespace {
 
@@ -26,9 +31,8 @@ QMessageBox::Icon IconOf(int flags) {
 // One OK; modal to the whole program; the window active before is active again after.
 int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
     QPointer<QWidget> before = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, before);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, icon, before);
+    box->exec();
     if (before && before->isVisible())
         before->activateWindow();
     return IDOK;
@@ -36,8 +40,40 @@ int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 
 } // namespace
 
-void SetMessageSink(MessageSink* sink) {
-    installed = sink;
+QFont TitleBarFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    return font;
+}
+
+int TitleBarWidth(const QString& caption) {
+    const QFontMetrics metrics(TitleBarFont());
+    // The window icon and the minimise, maximise and close buttons, each about a line high and square,
+    // and the frame's margins.
+    const int buttons = 4 * (metrics.height() + 8) + 24;
+    return metrics.horizontalAdvance(caption) + buttons;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads the caption and the text as the box opens.
+    box->setAccessibleName(caption);
+    box->setAccessibleDescription(text);
+    // A message box sizes itself to its text; a short text under a long caption would leave the window
+    // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
+    // enough for the whole caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+MessageSink* ReplaceService(MessageSink* sink) {
+    return std::exchange(installed, sink);
 }
 
 MessageSink& Messages() {
@@ -76,14 +112,6 @@ int RecordingMessageSink::MessageDlg(const QString& text, TMsgDlgType kind, int 
 
 void RecordingMessageSink::ShowException(const QString& text, const QString& caption) {
     Records.push_back({Call::ShowException, text, caption, MB_OK | MB_ICONSTOP, TMsgDlgType::mtError, 0});
-}
-
-ScopedMessageRecorder::ScopedMessageRecorder() : previous_(installed) {
-    SetMessageSink(&Recorder);
-}
-
-ScopedMessageRecorder::~ScopedMessageRecorder() {
-    SetMessageSink(previous_);
 }
 
 void QtMessageDialogs::MessageDlg(const std::string& text, DialogKind kind, int helpContext) {

@@ -3,9 +3,12 @@
 // dialog (warning or error, one OK) and the general error report. The real sink shows Qt boxes; tests
 // install a recorder that answers at once, so nothing ever waits on a modal box.
 
+#include "platform/seam.h"
 #include "selection/dialogs.h"
 
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // Values the old platform gave these flags and answers.
@@ -32,12 +35,23 @@ public:
     virtual void ShowException(const QString& text, const QString& caption) = 0;
 };
 
-// The sink in use; the real Qt boxes unless a test installed another (nullptr puts the real one back).
-void SetMessageSink(MessageSink* sink);
+// Installs a sink in place of the one in use (nullptr: the real Qt boxes) and answers the one replaced.
+MessageSink* ReplaceService(MessageSink* sink);
+// The sink in use.
 MessageSink& Messages();
 
 // Captions of the standard message dialog.
 QString MessageDlgCaption(TMsgDlgType kind);
+
+// The font title bars are drawn in, as a window manager draws them: bold, and not smaller than the
+// largest of the common desktops' (11 points).
+QFont TitleBarFont();
+// How wide a box must be for `caption` to show whole in its title bar, beside the title bar's icon and
+// buttons.
+int TitleBarWidth(const QString& caption);
+// A modal box with one OK, wide enough for its whole caption.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QWidget* parent = nullptr);
 
 // Shows real modal Qt boxes over the active window.
 class QtMessageSink : public MessageSink {
@@ -66,18 +80,8 @@ public:
     void ShowException(const QString& text, const QString& caption) override;
 };
 
-// Installs a recorder for the lifetime of this object and puts the previous sink back after.
-class ScopedMessageRecorder {
-public:
-    ScopedMessageRecorder();
-    ~ScopedMessageRecorder();
-    ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
-    ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
-    RecordingMessageSink Recorder;
-
-private:
-    MessageSink* previous_;
-};
+// A recorder in place of the boxes for one scope: `boxes->Records`.
+using ScopedMessageRecorder = ScopedOverride<RecordingMessageSink>;
 
 // The chart core's dialogs, shown through the seam. Chart texts are 8-bit bytes.
 class QtMessageDialogs : public MessageDialogs {

@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 
 #include <QPainter>
@@ -75,6 +76,8 @@ void TPanel::SetColor(const QColor& color) {
 void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
+    // A screen reader hears the new caption.
+    CaptionChanged(this);
 }
 
 int TPanel::FrameWidth() const {

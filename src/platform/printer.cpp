@@ -5,13 +5,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
 
 namespace {
 
-std::unique_ptr<TPrinter>& Instance() {
-    static std::unique_ptr<TPrinter> printer;
-    return printer;
-}
+TPrinter* installed = nullptr;
 
 const QString NoJob = QStringLiteral("No print job is open");
 
@@ -22,15 +20,16 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 TPrinter& Printer() {
-    auto& printer = Instance();
-    if (!printer)
-        printer = std::make_unique<TQtPrinter>();
-    return *printer;
+    if (installed)
+        return *installed;
+    static std::unique_ptr<TQtPrinter> real;
+    if (!real)
+        real = std::make_unique<TQtPrinter>();
+    return *real;
 }
 
-std::unique_ptr<TPrinter> SetPrinter(std::unique_ptr<TPrinter> printer) {
-    std::swap(Instance(), printer);
-    return printer;
+TPrinter* ReplaceService(TPrinter* printer) {
+    return std::exchange(installed, printer);
 }
 
 // ---- the real printer

@@ -3,6 +3,8 @@
 // the print service (CUPS) at 300 dots per inch, so that fixed dot positions keep their meaning
 // (300 dots = one inch). Refused operations raise EPrinter; nothing fails silently.
 
+#include "platform/seam.h"
+
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -130,8 +132,10 @@ private:
     bool open_ = false;
 };
 
-// The application's one printer, created on first use (a TQtPrinter unless one was installed).
+// The application's printer: the real one, created on first use, unless another was installed.
 TPrinter& Printer();
-// Puts a printer of the caller's in place of the application's and hands back the one it replaces
-// (possibly none): tests install a TRecordingPrinter this way.
-std::unique_ptr<TPrinter> SetPrinter(std::unique_ptr<TPrinter> printer);
+// Installs a printer (not owned) in place of the one in use (nullptr: the real one) and answers the
+// one replaced.
+TPrinter* ReplaceService(TPrinter* printer);
+// A recording printer in place of the real one for one scope: `printer->Texts`.
+using ScopedRecordingPrinter = ScopedOverride<TRecordingPrinter>;

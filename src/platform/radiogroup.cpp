@@ -1,5 +1,6 @@
 #include "platform/radiogroup.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/panel.h"
 
@@ -31,6 +32,8 @@ void TRadioGroup::SetCaption(const QString& caption) {
     caption_ = caption;
     ArrangeButtons();
     update();
+    // A screen reader hears the new caption.
+    CaptionChanged(this);
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <memory>
+#include <utility>
 
 namespace {
 SoundService* installed = nullptr;
@@ -55,8 +56,8 @@ SoundService& CurrentSoundService() {
     return installed ? *installed : RealService();
 }
 
-void SetSoundService(SoundService* service) {
-    installed = service;
+SoundService* ReplaceService(SoundService* service) {
+    return std::exchange(installed, service);
 }
 
 bool sndPlaySound(const std::string& name, unsigned flags) {

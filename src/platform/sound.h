@@ -2,6 +2,8 @@
 // The program's one sound channel, shaped as the old system's: a file name and play flags.
 // An empty name stops whatever is playing. Tests put a recorder in front of it.
 
+#include "platform/seam.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +24,13 @@ public:
 };
 
 // The service in use: the real one unless a test installed another. The real one is on Qt Multimedia,
-// in a library of its own (sound/libquillmar-sound.so beside the program) that is loaded with the first sound
+// in a library of its own (sound/libquillmar-sound.so beside the program) loaded with the first sound
 // played, so a program that plays none never loads Qt Multimedia and all it brings. Where that library
 // cannot be loaded, sounds are not played and the program goes on.
 SoundService& CurrentSoundService();
-// Installs `service` (not owned) in place of the real one; nullptr brings the real one back.
-void SetSoundService(SoundService* service);
+// Installs `service` (not owned) in place of the one in use (nullptr: the real one) and answers the
+// one replaced.
+SoundService* ReplaceService(SoundService* service);
 
 // The old system's call: routes to the current service.
 bool sndPlaySound(const std::string& name, unsigned flags);
@@ -46,12 +49,5 @@ public:
     std::vector<Call> calls;
 };
 
-// Puts a recorder in front of the sound for its lifetime.
-class ScopedSoundRecorder {
-public:
-    ScopedSoundRecorder() { SetSoundService(&recorder); }
-    ~ScopedSoundRecorder() { SetSoundService(nullptr); }
-    ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
-    ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
-    RecordingSoundService recorder;
-};
+// A recorder in front of the sound for one scope: `sound->calls`.
+using ScopedSoundRecorder = ScopedOverride<RecordingSoundService>;

@@ -22,17 +22,19 @@ std::vector<ReportLine> WoodReportLines(const WoodReportValues& values) {
     return lines;
 }
 
-std::vector<ReportLine> EastonReportLines(const EastonReportValues& values) {
+std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer) {
+    const EastonChoiceTexts& choices = answer.Choices;
     auto lines = ReportHeaderLines();
     const auto add = [&lines](int slot, int x, const QString& text) { lines.push_back({slot, x, text}); };
-    add(4, ReportLeft, QStringLiteral("Your Bow Weight: ") + QString::number(values.BowWeight));
-    add(5, ReportLeft, QStringLiteral("Your Arrow Length: ") + values.ArrowLength);
-    add(6, ReportLeft, QStringLiteral("Your Bow Type: ") + values.BowType);
-    add(8, ReportLeft, QStringLiteral("Your BroadHead Weight: ") + values.BroadHeadWeight);
-    add(10, ReportLeft, QStringLiteral("You use FastFlight: ") + values.FastFlight);
+    add(4, ReportLeft, QStringLiteral("Your Bow Weight: ") + QString::number(choices.BowWeight));
+    add(5, ReportLeft, QStringLiteral("Your Arrow Length: ") + choices.ArrowLength);
+    add(6, ReportLeft, QStringLiteral("Your Bow Type: ") + choices.BowType);
+    add(8, ReportLeft, QStringLiteral("Your BroadHead Weight: ") + choices.BroadHeadWeight);
+    add(10, ReportLeft, QStringLiteral("You use FastFlight: ") + choices.FastFlight);
     add(11, ReportLeft,
-        QStringLiteral("You use Overdraw: ") + values.OverDraw + u' ' + values.OverDrawAmount);
-    add(12, ReportLeft, QStringLiteral("Your Bow Lenght less than 43\" and drawn over 28\": ") + values.Over);
+        QStringLiteral("You use Overdraw: ") + choices.OverDraw + u' ' + choices.OverDrawAmount);
+    add(12, ReportLeft,
+        QStringLiteral("Your Bow Lenght less than 43\" and drawn over 28\": ") + choices.Over);
     add(14, ReportLeft, QStringLiteral("Yours shafts calculated:"));
     const int shaftX = ReportLeft + ReportColumn, modelX = shaftX + ReportColumn,
               weightX = modelX + ReportColumn;
@@ -40,13 +42,13 @@ std::vector<ReportLine> EastonReportLines(const EastonReportValues& values) {
     add(15, modelX, QStringLiteral("MODEL"));
     add(15, weightX, QStringLiteral("WEIGHT"));
     int slot = 16;
-    for (const EastonChartRow& row : values.Rows) {
+    for (const EastonChartRow& row : answer.Rows) {
         add(slot, shaftX, row.Shaft);
         add(slot, modelX, row.Model);
         add(slot, weightX, row.Weight);
         ++slot;
     }
-    add(23, ReportLeft, values.Amo);
+    add(23, ReportLeft, answer.Amo);
     return lines;
 }
 

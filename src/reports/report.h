@@ -27,12 +27,19 @@ struct EastonChartRow {
     QString Shaft, Model, Weight;
 };
 
-// What the Easton report prints. The bow weight, arrow length and bow type are those of the
-// selection the chart was computed for; the rest are the chart window's label captions.
-struct EastonReportValues {
+// The choices of an Easton Compute in words: the item texts of the chosen items, the bow weight as
+// set, and the overdraw amount as echoed (its text and the inch mark with an overdraw, else empty).
+struct EastonChoiceTexts {
     int BowWeight = 0;
-    QString ArrowLength, BowType;
-    QString BroadHeadWeight, FastFlight, OverDraw, OverDrawAmount, Over;
+    QString BowType, ArrowLength, BroadHeadWeight, FastFlight, Release, OverDraw, OverDrawAmount, Over;
+};
+
+// An Easton answer as the chart window shows it and the report prints it: the choices it was
+// computed for, the texts of the chart record found (its key is neither shown nor printed) and the
+// AMO line.
+struct EastonAnswer {
+    EastonChoiceTexts Choices;
+    QString Code;
     std::array<EastonChartRow, 7> Rows;
     QString Amo;
 };
@@ -49,7 +56,7 @@ inline const QString PrintingCaption = QStringLiteral("In progress");
 std::vector<ReportLine> ReportHeaderLines();
 // The lines in the order they are written.
 std::vector<ReportLine> WoodReportLines(const WoodReportValues& values);
-std::vector<ReportLine> EastonReportLines(const EastonReportValues& values);
+std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer);
 
 // Prints the lines as one page on Printer(), showing "In progress" on the button meanwhile (it may
 // be null). On failure the button reads "&Print" again, a begun job is aborted and the error is

@@ -9,10 +9,14 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVariant>
 
 namespace resources {
 
 namespace {
+
+// Where a label keeps the picture it was given.
+constexpr const char* PictureProperty = "quillmarPicture";
 
 struct Entry {
     const char* Name;
@@ -151,7 +155,15 @@ QIcon LoadIcon(Picture picture) {
 
 void SetLabelPicture(QLabel* label, Picture picture) {
     label->installEventFilter(new LabelPicture(label, picture));
+    label->setProperty(PictureProperty, static_cast<int>(picture));
     label->update();
+}
+
+std::optional<Picture> PictureOfLabel(const QLabel* label) {
+    const QVariant picture = label->property(PictureProperty);
+    if (!picture.isValid())
+        return std::nullopt;
+    return static_cast<Picture>(picture.toInt());
 }
 
 QCursor HandPtrCursor(qreal devicePixelRatio) {

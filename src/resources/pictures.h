@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QLabel;
 
@@ -36,6 +37,8 @@ QIcon LoadIcon(Picture picture);
 // Shows the picture on a label at the label's top-left corner, decoded when the label is first shown
 // and again only if it moves to a screen of another device pixel ratio.
 void SetLabelPicture(QLabel* label, Picture picture);
+// The picture SetLabelPicture gave the label; none for a label without one.
+std::optional<Picture> PictureOfLabel(const QLabel* label);
 
 // The pointing-hand cursor "HandPtr" for a device pixel ratio, its hot spot at the tip of the index
 // finger: (2, 1) in the 1x picture, (4, 2) in the 2x one. Needs the application object.

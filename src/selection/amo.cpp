@@ -4,12 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
 // The first pound of the classes 1 to 11, by bow type. The published bands share some edges
 // (recurve 53-58 and 58-63); the later band wins there, which these lower bounds encode.
-constexpr std::array<std::array<int, 11>, 4> ClassLowerBounds{{
+constexpr std::array<std::array<int, AmoClassCount - 1>, 4> ClassLowerBounds{{
     {34, 42, 47, 53, 58, 64, 70, 76, 82, 87, 93},
     {33, 39, 44, 50, 55, 61, 65, 72, 77, 82, 88},
     {30, 36, 40, 45, 50, 55, 60, 65, 71, 75, 80},
@@ -29,13 +30,30 @@ std::string AmoKey(int arrowLengthIndex, int amoClass) {
     return std::to_string(std::int64_t{arrowLengthIndex} + 23) + std::to_string(amoClass);
 }
 
+namespace {
+
+// The line written into `line`, whose storage is reused from one matching record to the next.
+void AssignAmoLine(std::string& line, std::string_view minWeight) {
+    const std::string_view prefix = AmoLinePrefix;
+    line.assign(prefix.substr(0, 59));
+    line.append(minWeight.substr(0, 59 - line.size()));
+    line.append(std::string_view(" grs").substr(0, 63 - line.size()));
+}
+
+} // namespace
+
 std::string AmoLine(const std::string& minWeight) {
-    std::string line = (AmoLinePrefix + minWeight).substr(0, 59);
-    return (line + " grs").substr(0, 63);
+    std::string line;
+    AssignAmoLine(line, minWeight);
+    return line;
 }
 
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
-    return ScanRecords(AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
-        receiver(AmoLine(ReadShortString(record + KeyCapacity + 1, AmoCapacities[1])));
+    // One file object for the chart, so its read buffer is allocated once, not at every compute.
+    static RecordFile file;
+    std::string line;
+    return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
+        AssignAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+        receiver(line);
     });
 }

@@ -7,6 +7,10 @@
 #include <string>
 
 inline constexpr const char* AmoChartFileName = "QUILLMAR.DA3";
+// The caption of the Easton window's message for a missing AMO chart (its text: ReinstallText).
+inline constexpr const char* AmoFileMissingCaption = "File *.DA3 not found";
+// AMO weight classes 0 to 11.
+inline constexpr int AmoClassCount = 12;
 inline constexpr const char* AmoLinePrefix = "AMO Minimum Arrow Weight (Include all components) : ";
 
 // Throws std::out_of_range for a bow type outside 0-3.

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,6 +55,18 @@ std::string ReadShortString(const unsigned char* field, std::size_t capacity) {
     return std::string(reinterpret_cast<const char*>(field + 1), length);
 }
 
+std::string_view ShownView(const unsigned char* field, std::size_t capacity) {
+    const std::size_t length = std::min<std::size_t>(field[0], capacity);
+    const void* nul = std::memchr(field + 1, 0, length);
+    const std::size_t shown =
+        nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - (field + 1)) : length;
+    return {reinterpret_cast<const char*>(field + 1), shown};
+}
+
+std::string ShownText(const unsigned char* field, std::size_t capacity) {
+    return std::string(ShownView(field, capacity));
+}
+
 void WriteShortString(unsigned char* field, std::size_t capacity, std::string_view text) {
     if (text.size() > capacity)
         throw std::length_error("text of " + std::to_string(text.size()) + " characters exceeds capacity " +
@@ -79,6 +93,16 @@ std::vector<std::string> DecodeRecord(const unsigned char* record, const RecordL
     return fields;
 }
 
+std::vector<std::string> ShownFields(const unsigned char* record, const RecordLayout& layout) {
+    std::vector<std::string> fields;
+    fields.reserve(layout.Capacities.size());
+    for (std::size_t capacity : layout.Capacities) {
+        fields.push_back(ShownText(record, capacity));
+        record += capacity + 1;
+    }
+    return fields;
+}
+
 void EncodeRecord(unsigned char* record, const RecordLayout& layout, const std::vector<std::string>& fields) {
     std::size_t index = 0;
     for (std::size_t capacity : layout.Capacities) {
@@ -86,6 +110,95 @@ void EncodeRecord(unsigned char* record, const RecordLayout& layout, const std::
         record += capacity + 1;
         ++index;
     }
+}
+
+KeyMatcher::KeyMatcher(std::string_view key) {
+    static_assert(KeyCapacity < ReachBytes, "the key field must lie within the bytes a match reads");
+    unsigned char mask[ReachBytes] = {};
+    unsigned char bytes[ReachBytes] = {};
+    // No key field reads longer than the capacity: such a key never matches.
+    never_ = key.size() > KeyCapacity;
+    if (!never_) {
+        cutLength_ = key.size() == KeyCapacity;
+        if (!cutLength_) {
+            mask[0] = 0xFF;
+            bytes[0] = static_cast<unsigned char>(key.size());
+        }
+        std::memset(mask + 1, 0xFF, key.size());
+        std::memcpy(bytes + 1, key.data(), key.size());
+    }
+    std::memcpy(&mask_, mask, sizeof mask_);
+    std::memcpy(&bytes_, bytes, sizeof bytes_);
+}
+
+namespace {
+
+// Hands each matching record to `receive` until it answers false; returns how many were handed.
+template <bool Cut, typename Receive>
+std::size_t ScanIn(const unsigned char* record, std::size_t count, std::size_t recordSize,
+                   const KeyMatcher& key, Receive&& receive) {
+    const KeyMatcher local = key; // a copy the compiler keeps in registers
+    const auto matches = [&local](const unsigned char* r) {
+        return Cut ? local.MatchesCut(r) : local.MatchesExactly(r);
+    };
+    std::size_t handed = 0;
+    std::size_t i = 0;
+    // Four records a step with one branch: almost every record differs, so it is rarely taken.
+    for (; i + 4 <= count; i += 4, record += 4 * recordSize) {
+        const bool m0 = matches(record);
+        const bool m1 = matches(record + recordSize);
+        const bool m2 = matches(record + 2 * recordSize);
+        const bool m3 = matches(record + 3 * recordSize);
+        if ((m0 | m1) | (m2 | m3)) {
+            for (const unsigned char* r = record; r < record + 4 * recordSize; r += recordSize)
+                if (matches(r)) {
+                    ++handed;
+                    if (!receive(r))
+                        return handed;
+                }
+        }
+    }
+    for (; i < count; ++i, record += recordSize)
+        if (matches(record)) {
+            ++handed;
+            if (!receive(record))
+                return handed;
+        }
+    return handed;
+}
+
+template <typename Receive>
+std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize, const KeyMatcher& key,
+                 Receive&& receive) {
+    if (recordSize < KeyMatcher::ReachBytes)
+        throw std::invalid_argument("records of " + std::to_string(recordSize) +
+                                    " bytes are too short to scan");
+    if (key.Never())
+        return 0;
+    const std::size_t count = records.size() / recordSize;
+    return key.CutLength() ? ScanIn<true>(records.data(), count, recordSize, key, receive)
+                           : ScanIn<false>(records.data(), count, recordSize, key, receive);
+}
+
+} // namespace
+
+const unsigned char* FindRecord(std::span<const unsigned char> records, std::size_t recordSize,
+                                const KeyMatcher& key) {
+    const unsigned char* found = nullptr;
+    Scan(records, recordSize, key, [&found](const unsigned char* record) {
+        found = record;
+        return false;
+    });
+    return found;
+}
+
+std::size_t ScanRecordBytes(std::span<const unsigned char> records, std::size_t recordSize,
+                            const KeyMatcher& key,
+                            const std::function<void(const unsigned char* record)>& receiver) {
+    return Scan(records, recordSize, key, [&receiver](const unsigned char* record) {
+        receiver(record);
+        return true;
+    });
 }
 
 RecordFile::~RecordFile() {
@@ -113,7 +226,13 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
     recordSize_ = recordSize;
     size_ = static_cast<std::uint64_t>(info.st_size);
     position_ = 0;
-    buffer_.resize(std::max(BufferBytes, recordSize));
+    // Allocated once and never cleared: only bytes read from the file are ever looked at, and a
+    // key match reads at most KeyMatcher::ReachBytes from a record's start, within the slack.
+    const std::size_t wanted = std::max(BufferBytes, recordSize);
+    if (bufferSize_ < wanted) {
+        buffer_ = std::make_unique_for_overwrite<unsigned char[]>(wanted + KeyMatcher::ReachBytes);
+        bufferSize_ = wanted;
+    }
     bufferBegin_ = bufferEnd_ = 0;
 }
 
@@ -131,29 +250,43 @@ bool RecordFile::Eof() const {
     return position_ >= size_;
 }
 
-const unsigned char* RecordFile::Read() {
+void RecordFile::Fill() {
     if (fd_ < 0)
-        throw InOutError(103);
-    if (bufferEnd_ - bufferBegin_ < recordSize_) {
-        // Keep the part of a record already read and fill the rest of the buffer.
-        std::memmove(buffer_.data(), buffer_.data() + bufferBegin_, bufferEnd_ - bufferBegin_);
-        bufferEnd_ -= bufferBegin_;
-        bufferBegin_ = 0;
-        while (bufferEnd_ < recordSize_) {
-            const ssize_t got = ::read(fd_, buffer_.data() + bufferEnd_, buffer_.size() - bufferEnd_);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw InOutError(IoReadBeyondEnd);
-            if (got == 0)
-                throw InOutError(IoReadBeyondEnd);
-            bufferEnd_ += static_cast<std::size_t>(got);
-        }
+        throw InOutError(103); // file not open
+    if (bufferEnd_ - bufferBegin_ >= recordSize_)
+        return;
+    // Keep the part of a record already read and fill the rest of the buffer.
+    std::memmove(buffer_.get(), buffer_.get() + bufferBegin_, bufferEnd_ - bufferBegin_);
+    bufferEnd_ -= bufferBegin_;
+    bufferBegin_ = 0;
+    while (bufferEnd_ < recordSize_) {
+        const ssize_t got = ::read(fd_, buffer_.get() + bufferEnd_, bufferSize_ - bufferEnd_);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw InOutError(IoReadBeyondEnd);
+        bufferEnd_ += static_cast<std::size_t>(got);
     }
-    const unsigned char* record = buffer_.data() + bufferBegin_;
+}
+
+const unsigned char* RecordFile::Read() {
+    Fill();
+    const unsigned char* record = buffer_.get() + bufferBegin_;
     bufferBegin_ += recordSize_;
     position_ += recordSize_;
     return record;
+}
+
+std::span<const unsigned char> RecordFile::ReadRecords() {
+    Fill();
+    // No records past the size the file had when opened, as a record-by-record read would stop there.
+    const std::uint64_t left = position_ < size_ ? (size_ - position_ + recordSize_ - 1) / recordSize_ : 1;
+    const std::size_t count =
+        static_cast<std::size_t>(std::min<std::uint64_t>((bufferEnd_ - bufferBegin_) / recordSize_, left));
+    const std::span<const unsigned char> records(buffer_.get() + bufferBegin_, count * recordSize_);
+    bufferBegin_ += records.size();
+    position_ += records.size();
+    return records;
 }
 
 void RecordFile::Rewind() {
@@ -165,19 +298,19 @@ void RecordFile::Rewind() {
     bufferBegin_ = bufferEnd_ = 0;
 }
 
-ScanAnswer ScanRecords(const std::string& bareName, std::size_t recordSize, const std::string& key,
+ScanAnswer ScanRecords(RecordFile& file, const std::string& bareName, std::size_t recordSize,
+                       const std::string& key,
                        const std::function<void(const unsigned char* record)>& receiver) {
     if (!ChartFileExists(bareName))
         return ScanAnswer::FileMissing;
-    RecordFile file;
+    struct Closer {
+        RecordFile& File;
+        ~Closer() { File.Close(); }
+    } closer{file};
     file.Open(bareName, recordSize);
-    bool matched = false;
-    while (!file.Eof()) {
-        const unsigned char* record = file.Read();
-        if (ReadShortString(record, KeyCapacity) == key) {
-            matched = true;
-            receiver(record);
-        }
-    }
-    return matched ? ScanAnswer::Found : ScanAnswer::NotFound;
+    const KeyMatcher matcher(key);
+    std::size_t handed = 0;
+    while (!file.Eof())
+        handed += ScanRecordBytes(file.ReadRecords(), recordSize, matcher, receiver);
+    return handed > 0 ? ScanAnswer::Found : ScanAnswer::NotFound;
 }

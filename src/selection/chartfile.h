@@ -1,10 +1,13 @@
 // Chart files: fixed-size records of short strings, read from the current directory.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -40,6 +43,11 @@ enum class ScanAnswer { Found, NotFound, FileMissing };
 // Short string: one length byte, then `capacity` character bytes. A length byte above the
 // capacity is damaged data: the text is cut at the capacity, never read past the field.
 std::string ReadShortString(const unsigned char* field, std::size_t capacity);
+// The text a window shows or a report prints from a short string: as read above, ending at its
+// first NUL byte, so the zero padding behind a damaged length byte never shows.
+std::string ShownText(const unsigned char* field, std::size_t capacity);
+// The same, viewing the field's bytes in place.
+std::string_view ShownView(const unsigned char* field, std::size_t capacity);
 // Writes text, its length byte and zeros behind it; throws std::length_error when it does not fit.
 void WriteShortString(unsigned char* field, std::size_t capacity, std::string_view text);
 
@@ -61,12 +69,59 @@ inline constexpr RecordLayout WoodLayout{WoodCapacities};
 inline constexpr RecordLayout EastonLayout{EastonCapacities};
 inline constexpr RecordLayout AmoLayout{AmoCapacities};
 
+// Every field byte for byte (the chart tool's view); ShownFields gives each as ShownText.
 std::vector<std::string> DecodeRecord(const unsigned char* record, const RecordLayout& layout);
+std::vector<std::string> ShownFields(const unsigned char* record, const RecordLayout& layout);
 // Fields beyond those given are written empty; throws std::length_error for a field too long.
 void EncodeRecord(unsigned char* record, const RecordLayout& layout, const std::vector<std::string>& fields);
 
+// A key compared with each record's key where the record lies, with no string built per record:
+// equal when the key field, read as ReadShortString reads it, has the same length and bytes.
+class KeyMatcher {
+public:
+    // The bytes a match looks at; every chart record is longer.
+    static constexpr std::size_t ReachBytes = sizeof(std::uint64_t);
+
+    explicit KeyMatcher(std::string_view key);
+    // `record` must have ReachBytes readable bytes.
+    bool Matches(const unsigned char* record) const {
+        return !never_ && (cutLength_ ? MatchesCut(record) : MatchesExactly(record));
+    }
+    // A key shorter than the field: the length byte must equal its length, so it is compared
+    // with the characters in one masked word.
+    bool MatchesExactly(const unsigned char* record) const { return (Word(record) & mask_) == bytes_; }
+    // A key that fills the field also matches a damaged length byte above the capacity, which
+    // ReadShortString cuts to it.
+    bool MatchesCut(const unsigned char* record) const {
+        return ((Word(record) & mask_) == bytes_) & (record[0] >= KeyCapacity);
+    }
+    bool CutLength() const { return cutLength_; }
+    bool Never() const { return never_; }
+
+private:
+    static std::uint64_t Word(const unsigned char* record) {
+        std::uint64_t word;
+        std::memcpy(&word, record, sizeof word);
+        return word;
+    }
+
+    std::uint64_t mask_ = 0;  // the bytes compared
+    std::uint64_t bytes_ = 0; // what they must hold
+    bool cutLength_ = false;
+    bool never_ = false;
+};
+
+// The first of the whole records in `records` whose key matches; null when none does.
+const unsigned char* FindRecord(std::span<const unsigned char> records, std::size_t recordSize,
+                                const KeyMatcher& key);
+// Hands every whole record in `records` whose key matches to the receiver, in order; returns how many.
+std::size_t ScanRecordBytes(std::span<const unsigned char> records, std::size_t recordSize,
+                            const KeyMatcher& key,
+                            const std::function<void(const unsigned char* record)>& receiver);
+
 // A chart file opened read-only for fixed-size records. Reads go through a buffer, so a
-// scan record by record costs one system call per buffer, not per record.
+// scan costs one system call per buffer, not per record. The buffer is allocated at the first
+// open and kept, unfilled, for every later one.
 class RecordFile {
 public:
     enum class Sharing { Any, DenyWrite };
@@ -84,21 +139,30 @@ public:
     bool Eof() const;
     // The next whole record, valid until the next call; InOutError(100) when the file ends inside it.
     const unsigned char* Read();
+    // The next whole records, at least one, as many as the buffer holds; valid until the next call.
+    // InOutError(100) when the file ends inside the first of them.
+    std::span<const unsigned char> ReadRecords();
     // Back to the first record.
     void Rewind();
     std::uint64_t Position() const { return position_; }
     std::uint64_t Size() const { return size_; }
 
 private:
+    // Fills the buffer until it holds a whole record.
+    void Fill();
+
     int fd_ = -1;
     std::size_t recordSize_ = 0;
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;
-    std::vector<unsigned char> buffer_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t bufferSize_ = 0;
     std::size_t bufferBegin_ = 0;
     std::size_t bufferEnd_ = 0;
 };
 
-// Reads the whole chart and hands every record whose key equals `key` to the receiver, in file order.
-ScanAnswer ScanRecords(const std::string& bareName, std::size_t recordSize, const std::string& key,
+// Reads the whole chart through `file` and hands every record whose key equals `key` to the
+// receiver, in file order; the file is closed again afterwards, its buffer kept.
+ScanAnswer ScanRecords(RecordFile& file, const std::string& bareName, std::size_t recordSize,
+                       const std::string& key,
                        const std::function<void(const unsigned char* record)>& receiver);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int LastColumn = 10;
+constexpr int LastColumn = EastonColumnCount - 1;
 
 // Column thresholds by bow type; the walk stops at the first threshold above the weight.
 constexpr std::array<std::array<int, 13>, 4> ColumnThresholds{{
@@ -29,11 +29,22 @@ template <typename Table> auto At(const Table& table, int index, const char* wha
     return table[static_cast<std::size_t>(index)];
 }
 
+// Bounds of the recurve, round wheel, soft cam and hard cam with the lightest broadheads' class 0.
+constexpr std::array<BowWeightBounds, 4> ClassZeroBounds{{{35, 94}, {50, 112}, {45, 106}, {40, 100}}};
+constexpr int BoundsStepPerBroadheadClass = 3;
+
 bool IsCompound(int bowType) {
     return bowType != 0;
 }
 
 } // namespace
+
+BowWeightBounds BowWeightRange(int bowType, int broadheadClass) {
+    const BowWeightBounds bounds = At(ClassZeroBounds, bowType, "bow type");
+    At(BroadheadCorrection, broadheadClass, "broadhead class");
+    const int lowering = BoundsStepPerBroadheadClass * broadheadClass;
+    return {bounds.Minimum - lowering, bounds.Maximum - lowering};
+}
 
 int EffectiveWeight(const EastonSelection& selection) {
     std::int64_t weight = std::int64_t{selection.BowWeight} -
@@ -68,15 +79,21 @@ std::string ChartKey(int arrowLengthIndex, int column) {
 }
 
 ChartRecord DecodeChartRecord(const unsigned char* record) {
-    const auto fields = DecodeRecord(record, EastonLayout);
+    // Straight into the record's strings: every text fits a short string's own storage.
     ChartRecord chart;
-    chart.Key = fields[0];
-    for (std::size_t row = 0; row < chart.Rows.size(); ++row)
-        chart.Rows[row] = {fields[1 + 3 * row], fields[2 + 3 * row], fields[3 + 3 * row]};
+    chart.Key = ShownText(record, KeyCapacity);
+    const unsigned char* field = record + KeyCapacity + 1;
+    for (auto& row : chart.Rows)
+        for (std::string* text : {&row.Shaft, &row.Model, &row.Weight}) {
+            *text = ShownText(field, EastonCapacities[1]);
+            field += EastonCapacities[1] + 1;
+        }
     return chart;
 }
 
 ScanAnswer ScanChart(const std::string& key, const std::function<void(const ChartRecord&)>& receiver) {
-    return ScanRecords(EastonChartFileName, EastonRecordSize, key,
+    // One file object for the chart, so its read buffer is allocated once, not at every compute.
+    static RecordFile file;
+    return ScanRecords(file, EastonChartFileName, EastonRecordSize, key,
                        [&](const unsigned char* record) { receiver(DecodeChartRecord(record)); });
 }

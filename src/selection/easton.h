@@ -33,6 +33,15 @@ inline constexpr std::array<const char*, 2> ShortBowTexts{"No", "Yes"};
 inline constexpr std::array<const char*, 5> OverdrawAmountTexts{"1", "2", "3", "4", "5"};
 
 inline constexpr const char* EastonChartFileName = "QUILLMAR.DA2";
+// Chart columns 0 to 10, and up to seven shaft rows in each record.
+inline constexpr int EastonColumnCount = 11;
+inline constexpr int EastonRowCount = 7;
+
+// What the Easton window says when the chart has no record for the key, or is missing.
+inline constexpr const char* EastonNotFoundCaption = "Sorry";
+inline constexpr const char* EastonNotFoundText = "Datas not existing for this values";
+inline constexpr const char* EastonFileMissingCaption = "File *.DA2 not found";
+inline constexpr const char* ReinstallText = "Please, reinstall Quillmar";
 
 struct ChartRow {
     std::string Shaft, Model, Weight;
@@ -40,8 +49,18 @@ struct ChartRow {
 
 struct ChartRecord {
     std::string Key;
-    std::array<ChartRow, 7> Rows;
+    std::array<ChartRow, EastonRowCount> Rows;
 };
+
+// The bow weights a bow type may be set to: each broadhead class lowers both ends by 3 lb, as the
+// broadhead correction raises them again, so every class reaches the same corrected weights.
+struct BowWeightBounds {
+    int Minimum;
+    int Maximum;
+    bool operator==(const BowWeightBounds&) const = default;
+};
+// Throws std::out_of_range for a bow type or broadhead class outside its list.
+BowWeightBounds BowWeightRange(int bowType, int broadheadClass);
 
 // Throws std::out_of_range for a broadhead class, bow type or overdraw amount outside its list.
 int EffectiveWeight(const EastonSelection& selection);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int LastWoodGroup = 11;
+constexpr int LastWoodGroup = WoodGroupCount - 1;
 
 const char* ArrowLengthText(int index) {
     if (index < 0 || index >= static_cast<int>(WoodArrowLengthTexts.size()))
@@ -34,6 +34,11 @@ std::string WoodNotAvailableText(const WoodSelection& selection) {
            ArrowLengthText(selection.ArrowLengthIndex) + "'' Arrow Length";
 }
 
+WoodRecord DecodeWoodRecord(const unsigned char* record) {
+    const auto fields = ShownFields(record, WoodLayout);
+    return {fields[0], fields[1], fields[2]};
+}
+
 WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialogs& dialogs) {
     if (!ChartFileExists(fileName_)) {
         dialogs.MessageDlg(WoodFileMissingText, DialogKind::Error, 0);
@@ -41,32 +46,28 @@ WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialo
     }
     // Re-opened on every lookup, so a chart replaced on disk is read afresh.
     file_.Open(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite);
-    const std::string key = WoodKey(selection);
-    WoodAnswer answer{WoodAnswerKind::NotAvailable, {}};
-    // The buffer holds the last record read; only its key is decoded on the way.
+    const KeyMatcher key(WoodKey(selection));
+    // The record buffer ends up holding the last record read: the match, or the chart's last
+    // record. Keys are compared where they lie; only that one record is decoded.
     std::array<unsigned char, WoodRecordSize> last{};
     bool read = false;
-    const auto keepLast = [&] {
-        if (read) {
-            const auto fields = DecodeRecord(last.data(), WoodLayout);
-            current_ = {fields[0], fields[1], fields[2]};
-        }
-    };
+    const unsigned char* found = nullptr;
     try {
-        while (!file_.Eof()) {
-            const unsigned char* record = file_.Read();
-            std::copy_n(record, WoodRecordSize, last.begin());
+        while (found == nullptr && !file_.Eof()) {
+            const auto records = file_.ReadRecords();
+            found = FindRecord(records, WoodRecordSize, key);
+            std::copy_n(found ? found : records.data() + records.size() - WoodRecordSize, WoodRecordSize,
+                        last.begin());
             read = true;
-            if (ReadShortString(record, KeyCapacity) == key) {
-                answer.Kind = WoodAnswerKind::Found;
-                break;
-            }
         }
     } catch (const InOutError&) {
-        keepLast();
+        if (read)
+            current_ = DecodeWoodRecord(last.data());
         throw;
     }
-    keepLast();
+    if (read)
+        current_ = DecodeWoodRecord(last.data());
+    WoodAnswer answer{found ? WoodAnswerKind::Found : WoodAnswerKind::NotAvailable, {}};
     if (answer.Kind == WoodAnswerKind::NotAvailable) {
         answer.Text = WoodNotAvailableText(selection);
         dialogs.MessageDlg(answer.Text, DialogKind::Warning, 0);

@@ -19,6 +19,9 @@ inline constexpr std::array<const char*, 8> WoodArrowLengthTexts{"23", "24", "25
 inline constexpr std::array<const char*, 3> WoodBowTypeTexts{"Longbow without Sight Window",
                                                              "Longbow with Sight Window", "Recurve"};
 
+// Groups 0 to 11: 5-lb bands from 40 lb, the last one taking every heavier bow.
+inline constexpr int WoodGroupCount = 12;
+
 inline constexpr const char* WoodChartFileName = "QUILLMAR.DA1";
 inline constexpr const char* WoodFileMissingText = "File FLBOIS.DAT not Found!";
 
@@ -38,6 +41,8 @@ int WoodGroup(int bowWeight, int bowTypeIndex);
 // Throws std::out_of_range for indexes outside their lists.
 std::string WoodKey(const WoodSelection& selection);
 std::string WoodNotAvailableText(const WoodSelection& selection);
+// The record as the window shows it.
+WoodRecord DecodeWoodRecord(const unsigned char* record);
 
 // Owns the wood chart file, kept open between lookups and re-opened by each, and the record buffer.
 class WoodChart {

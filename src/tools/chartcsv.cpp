@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -144,6 +146,10 @@ std::string CsvLine(const std::vector<std::string>& fields) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    // A directory opens and reads as an empty file: refuse it before it passes for one.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw ChartToolError("is a directory, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ChartToolError("cannot open " + path + ": " + std::strerror(errno));
@@ -154,36 +160,48 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
+// A failure to write the output, named by the output file.
+class OutputError : public ChartToolError {
+public:
+    using ChartToolError::ChartToolError;
+};
+
 // Written beside the target and renamed over it, so a failed build leaves no half chart.
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            throw ChartToolError("cannot write " + temporary + ": " + std::strerror(errno));
+            throw OutputError("cannot write " + temporary + ": " + std::strerror(errno));
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::remove(temporary.c_str());
-            throw ChartToolError("cannot write " + temporary);
+            throw OutputError("cannot write " + temporary);
         }
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
         std::remove(temporary.c_str());
-        throw ChartToolError("cannot write " + path + ": " + std::strerror(err));
+        throw OutputError("cannot write: " + std::string(std::strerror(err)));
     }
 }
 
-const char* Usage = R"(Usage: quillmar-charts build KIND in.csv out.DAx
+bool IsWholeNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+const char* Usage = R"(Usage: quillmar-charts build [--strict] KIND in.csv out.DAx
        quillmar-charts dump KIND chart-file        (CSV to standard output)
        quillmar-charts check KIND chart-file
+       quillmar-charts lookup wood|easton|amo [CHOICES] [--charts DIR]
 
 KIND is wood (QUILLMAR.DA1, 20-byte records), easton (QUILLMAR.DA2, 174-byte
 records) or amo (QUILLMAR.DA3, 14-byte records); it is always named, never
 guessed from the file name.
 
-CSV: UTF-8 text, a header line naming the fields in record order
+CSV: UTF-8 text (a byte-order mark is skipped), a header line naming the
+fields in record order
   wood    Key,Spine,Shaft
   easton  Key,Shaft1,Model1,Weight1,...,Shaft7,Model7,Weight7
   amo     Key,MinWeight
@@ -192,10 +210,32 @@ a comma or a quote. Texts are stored as Latin-1 bytes; Key fits 5 characters,
 the other fields 7 (wood Shaft 5).
 
 build writes the chart byte for byte (length bytes, unused bytes zero, no
-header); dump writes the canonical CSV, so dump gives back a canonical CSV
-exactly; check reports a partial record, damaged length bytes, repeated keys
-and every key the calculators can form that the chart lacks.
-Exit status: 0 done, 1 bad input or a failed check, 2 bad command line.
+header). It warns, as check words it, of a repeated or empty key and of a
+weight (easton Weight1-7 beside a shaft, amo MinWeight) that is not a whole
+number of grains, and writes the chart all the same; --strict makes these
+errors and writes nothing.
+dump writes the canonical CSV, so dump gives back a canonical CSV exactly.
+check reports a partial record, every length byte above its field's capacity,
+repeated and empty keys, weights that are not whole numbers, and every key the
+calculators can form that the chart lacks. dump refuses a chart with a partial
+record or a length byte above its capacity and names it; neither command cuts
+such a length byte to make the chart readable.
+
+lookup reads the charts as the program does (from the current directory, or
+DIR) and prints what its window would show, through the program's own
+calculation. Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
+  wood    --bow-weight LB [64]  --length 23-30 [28]
+          --bow-type longbow|sight-window|recurve [recurve]
+  easton  --bow-type recurve|round-wheel|soft-cam|hard-cam [recurve]
+          --bow-weight LB [64]  --length 23-33 [28]
+          --broadhead 65-85|90-110|115-135|140-160 [115-135]
+          --fastflight yes|no [yes]  --release no|yes [no]
+          --overdraw no|1|2|3|4|5 [no]  --short-bow no|yes [no]
+  amo     --bow-type, --bow-weight and --length as for easton
+With no record for the choices it prints the window's message and exits 1.
+
+Exit status: 0 done, 1 bad input, a failed check, a refused build or no
+record, 2 bad command line.
 )";
 
 } // namespace
@@ -228,7 +268,7 @@ std::vector<std::string> FieldNames(ChartKind kind) {
         return {"Key", "Spine", "Shaft"};
     case ChartKind::Easton: {
         std::vector<std::string> names{"Key"};
-        for (int row = 1; row <= 7; ++row)
+        for (int row = 1; row <= EastonRowCount; ++row)
             for (const char* name : {"Shaft", "Model", "Weight"})
                 names.push_back(name + std::to_string(row));
         return names;
@@ -244,17 +284,17 @@ std::vector<std::string> ExpectedKeys(ChartKind kind) {
     switch (kind) {
     case ChartKind::Wood:
         for (const char* length : WoodArrowLengthTexts)
-            for (int group = 0; group <= 11; ++group)
+            for (int group = 0; group < WoodGroupCount; ++group)
                 keys.push_back(length + std::to_string(group));
         break;
     case ChartKind::Easton:
         for (int length = 0; length < static_cast<int>(EastonArrowLengthTexts.size()); ++length)
-            for (int column = 0; column <= 10; ++column)
+            for (int column = 0; column < EastonColumnCount; ++column)
                 keys.push_back(ChartKey(length, column));
         break;
     case ChartKind::Amo:
         for (int length = 0; length < static_cast<int>(EastonArrowLengthTexts.size()); ++length)
-            for (int amoClass = 0; amoClass <= 11; ++amoClass)
+            for (int amoClass = 0; amoClass < AmoClassCount; ++amoClass)
                 keys.push_back(AmoKey(length, amoClass));
         break;
     }
@@ -262,6 +302,10 @@ std::vector<std::string> ExpectedKeys(ChartKind kind) {
 }
 
 std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind) {
+    // Editors on some systems start UTF-8 text with a byte-order mark; it is not part of the header.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     const auto rows = SplitCsv(text);
     const auto names = FieldNames(kind);
     if (rows.empty())
@@ -340,6 +384,34 @@ std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind) {
     return records;
 }
 
+RecordCheck::RecordCheck(ChartKind kind) : kind_(kind), names_(FieldNames(kind)) {}
+
+std::vector<std::string> RecordCheck::Problems(std::size_t number, const CsvRecord& fields,
+                                               const std::vector<bool>& damaged) {
+    std::vector<std::string> problems;
+    const std::string record = "record " + std::to_string(number);
+    const std::string key = fields.empty() ? std::string() : fields[0];
+    if (key.empty())
+        problems.push_back(record + ", field Key: empty");
+    const auto [first, inserted] = firstRecordOfKey_.emplace(key, number);
+    if (!inserted)
+        problems.push_back(record + ", field Key: " + Quoted(ToUtf8(key)) + " repeats record " +
+                           std::to_string(first->second));
+    // The weights a window shows as grains: beside each shaft named, and the AMO minimum.
+    const auto weight = [&](std::size_t f) {
+        if (f < fields.size() && !(f < damaged.size() && damaged[f]) && !IsWholeNumber(fields[f]))
+            problems.push_back(record + ", field " + names_[f] + ": " + Quoted(ToUtf8(fields[f])) +
+                               " is not a whole number of grains");
+    };
+    if (kind_ == ChartKind::Amo)
+        weight(1);
+    if (kind_ == ChartKind::Easton)
+        for (std::size_t shaft = 1; shaft + 2 < names_.size(); shaft += 3)
+            if (shaft < fields.size() && (!fields[shaft].empty() || !fields[shaft + 2].empty()))
+                weight(shaft + 2);
+    return problems;
+}
+
 std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
     std::vector<std::string> problems;
     const auto& layout = LayoutOf(kind);
@@ -350,51 +422,330 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
         problems.push_back("size " + std::to_string(bytes.size()) + " bytes is not a whole number of " +
                            std::to_string(size) + "-byte records: record " + std::to_string(whole + 1) +
                            " has only " + std::to_string(bytes.size() % size) + " bytes");
-    std::map<std::string, std::size_t> firstRecordOfKey;
+    RecordCheck content(kind);
+    std::set<std::string> keys;
     for (std::size_t r = 0; r < whole; ++r) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + r * size);
         std::size_t at = 0;
+        std::vector<bool> damaged(layout.Capacities.size());
         for (std::size_t f = 0; f < layout.Capacities.size(); ++f) {
-            if (record[at] > layout.Capacities[f])
+            damaged[f] = record[at] > layout.Capacities[f];
+            if (damaged[f])
                 problems.push_back("record " + std::to_string(r + 1) + ", field " + names[f] +
                                    ": length byte " + std::to_string(record[at]) + " above capacity " +
                                    std::to_string(layout.Capacities[f]));
             at += layout.Capacities[f] + 1;
         }
-        const std::string key = ReadShortString(record, KeyCapacity);
-        const auto [first, inserted] = firstRecordOfKey.emplace(key, r + 1);
-        if (!inserted)
-            problems.push_back("record " + std::to_string(r + 1) + ", field Key: " + Quoted(ToUtf8(key)) +
-                               " repeats record " + std::to_string(first->second));
+        const auto fields = DecodeRecord(record, layout);
+        keys.insert(fields[0]);
+        // A damaged field is reported once, by its length byte.
+        for (auto& problem : content.Problems(r + 1, fields, damaged))
+            problems.push_back(std::move(problem));
     }
     for (const auto& key : ExpectedKeys(kind))
-        if (!firstRecordOfKey.contains(key))
+        if (!keys.contains(key))
             problems.push_back("key " + Quoted(key) + " is missing");
     return problems;
 }
+
+namespace {
+
+// The lookup's choices: option name and value, as given.
+using Options = std::map<std::string, std::string>;
+
+// "--name value" and "--name=value"; a repeated option is refused.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::size_t from,
+                                    std::ostream& err) {
+    Options options;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with("--") || arg.size() == 2) {
+            err << "quillmar-charts: " << Quoted(arg) << " is not an option\n";
+            return std::nullopt;
+        }
+        std::string name = arg.substr(2);
+        std::string value;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            err << "quillmar-charts: --" << name << " wants a value\n";
+            return std::nullopt;
+        }
+        if (!options.emplace(name, value).second) {
+            err << "quillmar-charts: --" << name << " is given twice\n";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// Bad choices on the lookup's command line.
+class ChoiceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Choices {
+public:
+    explicit Choices(Options options) : options_(std::move(options)) {}
+
+    // The index of the value among `names`, or `fallback` when the option is not given.
+    int Pick(const std::string& option, std::initializer_list<const char*> names, int fallback) {
+        const auto found = options_.find(option);
+        if (found == options_.end())
+            return fallback;
+        const std::string value = found->second;
+        options_.erase(found);
+        int index = 0;
+        std::string list;
+        for (const char* name : names) {
+            if (value == name)
+                return index;
+            list += (index++ == 0 ? "" : ", ") + std::string(name);
+        }
+        throw ChoiceError("--" + option + " " + Quoted(value) + " is not one of " + list);
+    }
+
+    int Number(const std::string& option, int first, int last, int fallback) {
+        const auto found = options_.find(option);
+        if (found == options_.end())
+            return fallback;
+        const std::string value = found->second;
+        options_.erase(found);
+        if (!IsWholeNumber(value) || value.size() > 4 || std::stoi(value) < first || std::stoi(value) > last)
+            throw ChoiceError("--" + option + " " + Quoted(value) + " is not a whole number from " +
+                              std::to_string(first) + " to " + std::to_string(last));
+        return std::stoi(value);
+    }
+
+    // Every option must have been taken by the kind's choices.
+    void Finish() const {
+        if (!options_.empty())
+            throw ChoiceError("--" + options_.begin()->first + " is not a choice of this lookup");
+    }
+
+private:
+    Options options_;
+};
+
+// Heavier than any bow; the windows' scroll bars stop well below.
+constexpr int HeaviestBowWeight = 999;
+constexpr int FirstArrowLength = 23;
+
+class PrintingDialogs : public MessageDialogs {
+public:
+    explicit PrintingDialogs(std::ostream& err) : err_(err) {}
+    void MessageDlg(const std::string& text, DialogKind, int) override { err_ << ToUtf8(text) << "\n"; }
+
+private:
+    std::ostream& err_;
+};
+
+int LookupWood(Choices& choices, std::ostream& out, std::ostream& err) {
+    WoodSelection selection;
+    selection.BowWeight = choices.Number("bow-weight", 0, HeaviestBowWeight, selection.BowWeight);
+    const int lastLength = FirstArrowLength + static_cast<int>(WoodArrowLengthTexts.size()) - 1;
+    selection.ArrowLengthIndex = choices.Number("length", FirstArrowLength, lastLength,
+                                                FirstArrowLength + selection.ArrowLengthIndex) -
+                                 FirstArrowLength;
+    selection.BowTypeIndex =
+        choices.Pick("bow-type", {"longbow", "sight-window", "recurve"}, selection.BowTypeIndex);
+    choices.Finish();
+    WoodChart chart;
+    PrintingDialogs dialogs(err); // the lookup's own message, as the window shows it
+    if (chart.FindWoodShaft(selection, dialogs).Kind != WoodAnswerKind::Found)
+        return 1;
+    const WoodRecord& record = chart.CurrentWoodRecord();
+    out << "Key: " << WoodKey(selection) << "\nSpine: " << ToUtf8(record.Spine)
+        << "\nShaft: " << ToUtf8(record.Shaft) << "\n";
+    return 0;
+}
+
+// The bow type, weight and arrow length that the Easton and AMO lookups share.
+void ReadBow(Choices& choices, EastonSelection& selection) {
+    selection.BowType =
+        choices.Pick("bow-type", {"recurve", "round-wheel", "soft-cam", "hard-cam"}, selection.BowType);
+    selection.BowWeight = choices.Number("bow-weight", 0, HeaviestBowWeight, selection.BowWeight);
+    const int lastLength = FirstArrowLength + static_cast<int>(EastonArrowLengthTexts.size()) - 1;
+    selection.ArrowLengthIndex = choices.Number("length", FirstArrowLength, lastLength,
+                                                FirstArrowLength + selection.ArrowLengthIndex) -
+                                 FirstArrowLength;
+}
+
+// The AMO line as the chart window gets it; false, with the window's message, for a missing chart.
+bool PrintAmo(const EastonSelection& selection, bool required, std::ostream& out, std::ostream& err) {
+    const int amoClass = AmoClass(selection.BowType, selection.BowWeight);
+    const std::string key = AmoKey(selection.ArrowLengthIndex, amoClass);
+    std::string line; // the window's label stays empty without a record
+    const ScanAnswer answer = ScanAmo(key, [&line](const std::string& found) { line = found; });
+    if (required)
+        out << "AMO class: " << amoClass << "\nAMO key: " << key << "\n";
+    if (answer == ScanAnswer::FileMissing) {
+        err << AmoFileMissingCaption << ": " << ReinstallText << "\n";
+        return false;
+    }
+    if (answer == ScanAnswer::NotFound && required) {
+        err << "No AMO record for key " << Quoted(key) << "\n";
+        return false;
+    }
+    if (!line.empty())
+        out << ToUtf8(line) << "\n";
+    return true;
+}
+
+int LookupEaston(Choices& choices, std::ostream& out, std::ostream& err) {
+    EastonSelection selection;
+    ReadBow(choices, selection);
+    selection.BroadheadClass =
+        choices.Pick("broadhead", {"65-85", "90-110", "115-135", "140-160"}, selection.BroadheadClass);
+    selection.FastFlightItem = choices.Pick("fastflight", {"yes", "no"}, selection.FastFlightItem);
+    selection.ReleaseItem = choices.Pick("release", {"no", "yes"}, selection.ReleaseItem);
+    const int overdraw = choices.Pick("overdraw", {"no", "1", "2", "3", "4", "5"}, 0);
+    if (overdraw > 0) {
+        selection.OverdrawItem = 1;
+        selection.OverdrawAmount = overdraw - 1;
+    }
+    selection.ShortBowItem = choices.Pick("short-bow", {"no", "yes"}, selection.ShortBowItem);
+    choices.Finish();
+
+    const int weight = EffectiveWeight(selection);
+    const int column = ChartColumn(selection, weight);
+    const std::string key = ChartKey(selection.ArrowLengthIndex, column);
+    // Each matching record replaces the one before, as in the chart window: the last one stays.
+    std::optional<ChartRecord> shown;
+    const ScanAnswer answer = ScanChart(key, [&shown](const ChartRecord& record) { shown = record; });
+    if (answer == ScanAnswer::FileMissing) {
+        err << EastonFileMissingCaption << ": " << ReinstallText << "\n";
+        return 1;
+    }
+    if (answer == ScanAnswer::NotFound) {
+        err << EastonNotFoundCaption << ": " << EastonNotFoundText << "\n";
+        return 1;
+    }
+    out << "Effective weight: " << weight << " Lbs\nColumn: " << column << "\nKey: " << key << "\n";
+    for (const auto& row : shown->Rows)
+        if (!row.Shaft.empty() || !row.Model.empty() || !row.Weight.empty())
+            out << ToUtf8(row.Shaft) << "\t" << ToUtf8(row.Model) << "\t" << ToUtf8(row.Weight) << "\n";
+    return PrintAmo(selection, false, out, err) ? 0 : 1;
+}
+
+int LookupAmo(Choices& choices, std::ostream& out, std::ostream& err) {
+    EastonSelection selection;
+    ReadBow(choices, selection);
+    choices.Finish();
+    return PrintAmo(selection, true, out, err) ? 0 : 1;
+}
+
+// The current directory for the length of a lookup: the program reads its charts from there.
+class ChartDirectory {
+public:
+    explicit ChartDirectory(const std::string& directory) {
+        if (directory.empty())
+            return;
+        previous_ = std::filesystem::current_path();
+        std::error_code failed;
+        std::filesystem::current_path(directory, failed);
+        if (failed)
+            throw ChoiceError("--charts " + Quoted(directory) + ": " + failed.message());
+    }
+    ~ChartDirectory() {
+        std::error_code ignored;
+        if (!previous_.empty())
+            std::filesystem::current_path(previous_, ignored);
+    }
+    ChartDirectory(const ChartDirectory&) = delete;
+    ChartDirectory& operator=(const ChartDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto kind = args.size() >= 2 ? ParseChartKind(args[1]) : std::nullopt;
+    if (!kind) {
+        err << Usage;
+        return 2;
+    }
+    auto options = ParseOptions(args, 2, err);
+    if (!options)
+        return 2;
+    std::string directory;
+    if (const auto found = options->find("charts"); found != options->end()) {
+        directory = found->second;
+        options->erase(found);
+    }
+    try {
+        Choices choices(std::move(*options));
+        const ChartDirectory charts(directory);
+        switch (*kind) {
+        case ChartKind::Wood:
+            return LookupWood(choices, out, err);
+        case ChartKind::Easton:
+            return LookupEaston(choices, out, err);
+        case ChartKind::Amo:
+            break;
+        }
+        return LookupAmo(choices, out, err);
+    } catch (const ChoiceError& e) {
+        err << "quillmar-charts: " << e.what() << "\n";
+        return 2;
+    } catch (const InOutError& e) {
+        // As the program's general error report words it.
+        err << e.what() << ".\n";
+        return 1;
+    }
+}
+
+} // namespace
 
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
         return 0;
     }
-    const std::string& command = args.empty() ? std::string() : args[0];
+    if (!args.empty() && args[0] == "lookup")
+        return RunLookup(args, out, err);
+    std::vector<std::string> words = args;
+    bool strict = false;
+    if (words.size() >= 2 && words[0] == "build" && words[1] == "--strict") {
+        strict = true;
+        words.erase(words.begin() + 1);
+    }
+    const std::string& command = words.empty() ? std::string() : words[0];
     const std::size_t wanted = command == "build" ? 4 : 3;
-    if ((command != "build" && command != "dump" && command != "check") || args.size() != wanted) {
+    if ((command != "build" && command != "dump" && command != "check") || words.size() != wanted) {
         err << Usage;
         return 2;
     }
-    const auto kind = ParseChartKind(args[1]);
+    const auto kind = ParseChartKind(words[1]);
     if (!kind) {
-        err << "quillmar-charts: unknown chart kind " << Quoted(args[1]) << " (wood, easton or amo)\n";
+        err << "quillmar-charts: unknown chart kind " << Quoted(words[1]) << " (wood, easton or amo)\n";
         return 2;
     }
-    const std::string& input = args[2];
+    const std::string& input = words[2];
     try {
         if (command == "build") {
             const auto records = ParseChartCsv(ReadWholeFile(input), *kind);
-            WriteWholeFile(args[3], BuildChart(records, *kind));
-            out << args[3] << ": " << records.size() << " records\n";
+            RecordCheck content(*kind);
+            std::size_t problems = 0;
+            for (std::size_t r = 0; r < records.size(); ++r)
+                for (const auto& problem : content.Problems(r + 1, records[r])) {
+                    err << input << (strict ? ": " : ": warning: ") << problem << "\n";
+                    ++problems;
+                }
+            if (strict && problems > 0)
+                return 1;
+            const std::string& output = words[3];
+            try {
+                WriteWholeFile(output, BuildChart(records, *kind));
+            } catch (const OutputError& e) {
+                err << output << ": " << e.what() << "\n";
+                return 1;
+            }
+            out << output << ": " << records.size() << " records\n";
             return 0;
         }
         if (command == "dump") {

@@ -4,6 +4,7 @@
 #include "selection/chartfile.h"
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,5 +40,20 @@ std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind);
 // Every problem found, one line each; empty for a sound chart.
 std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind);
 
-// The command line: build, dump, check. Returns the exit status.
+// The checks of a record's texts that check and build share, record after record: a repeated or
+// empty key, and a weight that is not a whole number of grains.
+class RecordCheck {
+public:
+    explicit RecordCheck(ChartKind kind);
+    // `number` counts records from 1, in file order; a weight field marked damaged is not judged.
+    std::vector<std::string> Problems(std::size_t number, const CsvRecord& fields,
+                                      const std::vector<bool>& damaged = {});
+
+private:
+    ChartKind kind_;
+    std::vector<std::string> names_;
+    std::map<std::string, std::size_t> firstRecordOfKey_;
+};
+
+// The command line: build, dump, check, lookup. Returns the exit status.
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -5,15 +5,11 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/listbox.h"
 #include "platform/panel.h"
-#include "reports/report.h"
 #include "windows/alu.h"
+#include "windows/common.h"
 
-#include <QFontMetrics>
 #include <utility>
-
-#include <QListWidget>
 
 TResult* Result = nullptr;
 
@@ -34,22 +30,6 @@ TLabel3D* RaisedLabel(QWidget* parent, const QString& name, int left, int top, c
     return label;
 }
 
-// Liberation Sans runs a little wider than the old bitmap font: a fixed caption that would reach the
-// echo label beside it is drawn a little narrower, so both keep their places.
-void FitBefore(TLabel* label, int right) {
-    const int room = right - 2 - label->x();
-    const int width = label->fontMetrics().horizontalAdvance(label->Caption());
-    if (width <= room)
-        return;
-    QFont narrower = label->font();
-    for (int stretch = 99; stretch >= 85; --stretch) {
-        narrower.setStretch(stretch);
-        if (QFontMetrics(narrower).horizontalAdvance(label->Caption()) <= room)
-            break;
-    }
-    label->setFont(narrower);
-}
-
 } // namespace
 
 TResult::TResult(QWidget* parent) : TForm(parent) {
@@ -59,11 +39,34 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
-    QPalette face = palette();
-    face.setColor(QPalette::Window, syscolor::BtnFace);
-    setPalette(face);
-    setAutoFillBackground(true);
+    SetFaceColour(this, syscolor::BtnFace);
 
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    SetClientSize(433, 398);
+
+    // Until an answer is handed over, the labels hold their design captions, and so does the answer.
+    answer_.Choices = {.BowWeight = 0,
+                       .BowType = LTypeBow->Caption(),
+                       .ArrowLength = LArrowLen->Caption(),
+                       .BroadHeadWeight = LBHWeight->Caption(),
+                       .FastFlight = LFastFlight->Caption(),
+                       .Release = LRelease->Caption(),
+                       .OverDraw = LOverDraw->Caption(),
+                       .OverDrawAmount = LOVDn->Caption(),
+                       .Over = LOver->Caption()};
+    answer_.Code = Code->Caption();
+    const std::array<TLabel*, 21> chart = ChartLabels();
+    for (std::size_t row = 0; row < answer_.Rows.size(); ++row)
+        answer_.Rows[row] = {chart[3 * row]->Caption(), chart[3 * row + 1]->Caption(),
+                             chart[3 * row + 2]->Caption()};
+    answer_.Amo = LAmo->Caption();
+}
+
+TResult::~TResult() = default;
+
+void TResult::CreateControls() {
     const QFont arialBold = ToolkitFont(QStringLiteral("Arial"), 12, true);
     const QFont echoFont = ToolkitFont(QStringLiteral("MS Sans Serif"), 11);
 
@@ -134,16 +137,7 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
     Panel3->SetBevelInner(TPanelBevel::bvRaised);
     Panel3->SetBevelWidth(3);
 
-    // The banner is read as a window description reads it: stored properties, then Loaded.
-    BMScroll1 = new TBMScroll(this);
-    BMScroll1->setObjectName(QStringLiteral("BMScroll1"));
-    BMScroll1->setGeometry(268, 160, 141, 89);
-    BMScroll1->ComponentState.Include(csReading);
-    BMScroll1->SetBitmap(resources::Picture::Banner);
-    BMScroll1->ClickScroll = false;
-    BMScroll1->SetScrollIt(true);
-    BMScroll1->ComponentState.Exclude(csReading);
-    BMScroll1->Loaded();
+    BMScroll1 = PlaceBanner(this, QRect(268, 160, 141, 89));
 
     BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, QStringLiteral("&Print"));
     BPrint->SetHint(QStringLiteral("Print your results"));
@@ -152,22 +146,67 @@ TResult::TResult(QWidget* parent) : TForm(parent) {
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);
+}
 
+void TResult::SetTabOrder() {
     setTabOrder(Return, BPrint);
     setTabOrder(BPrint, BitBtn1);
+}
 
+void TResult::ConnectHandlers() {
     connect(Return, &TBitBtn::Click, this, &TResult::ReturnClick);
     connect(BPrint, &TBitBtn::Click, this, &TResult::BPrintClick);
     connect(BitBtn1, &TBitBtn::Click, this, &TResult::BitBtn1Click);
-
-    SetClientSize(433, 398);
 }
-
-TResult::~TResult() = default;
 
 std::array<TLabel*, 21> TResult::ChartLabels() const {
     return {Shaft1,  Model1, Weight1, Shaft2,  Model2, Weight2, Shaft3,  Model3, Weight3, Shaft4, Model4,
             Weight4, Shaft5, Model5,  Weight5, Shaft6, Model6,  Weight6, Shaft7, Model7,  Weight7};
+}
+
+void TResult::ShowEcho(const EastonChoiceTexts& choices) {
+    answer_.Choices = choices;
+    LTypeBow->SetCaption(choices.BowType);
+    LBowWeight->SetCaption(WeightText(choices.BowWeight));
+    LArrowLen->SetCaption(InchText(choices.ArrowLength));
+    LBHWeight->SetCaption(choices.BroadHeadWeight);
+    LFastFlight->SetCaption(choices.FastFlight);
+    LRelease->SetCaption(choices.Release);
+    LOverDraw->SetCaption(choices.OverDraw);
+    LOVDn->SetCaption(choices.OverDrawAmount);
+    LOver->SetCaption(choices.Over);
+    ClearChart();
+}
+
+void TResult::ShowRecord(const ChartRecord& record) {
+    answer_.Code = ChartText(record.Key);
+    for (std::size_t row = 0; row < record.Rows.size(); ++row)
+        answer_.Rows[row] = {ChartText(record.Rows[row].Shaft), ChartText(record.Rows[row].Model),
+                             ChartText(record.Rows[row].Weight)};
+    ShowChart();
+}
+
+void TResult::ClearChart() {
+    answer_.Code.clear();
+    answer_.Rows = {};
+    answer_.Amo.clear();
+    ShowChart();
+}
+
+void TResult::SetAmoLine(const QString& line) {
+    answer_.Amo = line;
+    LAmo->SetCaption(line);
+}
+
+void TResult::ShowChart() {
+    Code->SetCaption(answer_.Code);
+    const std::array<TLabel*, 21> chart = ChartLabels();
+    for (std::size_t row = 0; row < answer_.Rows.size(); ++row) {
+        chart[3 * row]->SetCaption(answer_.Rows[row].Shaft);
+        chart[3 * row + 1]->SetCaption(answer_.Rows[row].Model);
+        chart[3 * row + 2]->SetCaption(answer_.Rows[row].Weight);
+    }
+    LAmo->SetCaption(answer_.Amo);
 }
 
 void TResult::ReturnClick() {
@@ -175,26 +214,9 @@ void TResult::ReturnClick() {
     Easton->Show();
 }
 
-// The choices printed are those the chart was computed for, beside the chart they produced.
+// The page prints the answer shown: the chart beside the choices it was computed for.
 void TResult::BPrintClick() {
-    const EastonSelection& computed = Easton->ComputedSelection;
-    EastonReportValues values;
-    values.BowWeight = computed.BowWeight;
-    const QListWidgetItem* length = Easton->LBArrowlen->item(computed.ArrowLengthIndex);
-    values.ArrowLength = length ? length->text() : QString();
-    const QListWidgetItem* type = Easton->LBBowtype->item(computed.BowType);
-    values.BowType = type ? type->text() : QString();
-    values.BroadHeadWeight = LBHWeight->Caption();
-    values.FastFlight = LFastFlight->Caption();
-    values.OverDraw = LOverDraw->Caption();
-    values.OverDrawAmount = LOVDn->Caption();
-    values.Over = LOver->Caption();
-    const std::array<TLabel*, 21> chart = ChartLabels();
-    for (std::size_t row = 0; row < values.Rows.size(); ++row)
-        values.Rows[row] = {chart[3 * row]->Caption(), chart[3 * row + 1]->Caption(),
-                            chart[3 * row + 2]->Caption()};
-    values.Amo = LAmo->Caption();
-    PrintReport(BPrint, EastonReportLines(values));
+    PrintReport(BPrint, EastonReportLines(answer_));
 }
 
 void TResult::BitBtn1Click() {

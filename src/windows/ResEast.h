@@ -1,9 +1,12 @@
 #pragma once
-// The Easton chart window: the echo of the choices, up to seven shafts and the AMO line, all written
-// from outside by the Easton window's Compute; its labels hold the answer that a report reads back.
+// The Easton chart window: the echo of the choices, up to seven shafts and the AMO line of one
+// Easton answer. The window keeps that answer, shows it and prints it; the Easton window's Compute
+// hands it over piece by piece through the routines below and writes none of the labels itself.
 
 #include "platform/bitbtn.h"
 #include "platform/form.h"
+#include "reports/report.h"
+#include "selection/easton.h"
 
 #include <array>
 
@@ -73,9 +76,29 @@ public:
     // The 21 chart labels in record order: Shaft1, Model1, Weight1, Shaft2, ... Weight7.
     std::array<TLabel*, 21> ChartLabels() const;
 
+    // A new answer starts with the choices it is computed for: they are echoed, and the chart and the
+    // AMO line of any earlier answer are emptied, so nothing of it stays beside the new choices.
+    void ShowEcho(const EastonChoiceTexts& choices);
+    // A chart record found for the choices echoed; a later one replaces it.
+    void ShowRecord(const ChartRecord& record);
+    // No chart for the choices echoed: the rows, the key and the AMO line are emptied.
+    void ClearChart();
+    void SetAmoLine(const QString& line);
+    // The answer shown, as the report prints it.
+    const EastonAnswer& Answer() const { return answer_; }
+
     void ReturnClick();
     void BPrintClick();
     void BitBtn1Click();
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+    // The key, the rows and the AMO line from answer_.
+    void ShowChart();
+
+    EastonAnswer answer_;
 };
 
 extern TResult* Result;

@@ -12,6 +12,7 @@
 #include "platform/scrollbar.h"
 #include "selection/amo.h"
 #include "windows/ResEast.h"
+#include "windows/common.h"
 #include "windows/main.h"
 
 #include <QCloseEvent>
@@ -23,24 +24,6 @@ TEaston* Easton = nullptr;
 namespace {
 
 constexpr int HandCursor = 5;
-
-QStringList Texts(const auto& items) {
-    QStringList texts;
-    for (const char* item : items)
-        texts << QString::fromLatin1(item);
-    return texts;
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The bow-weight bounds of the recurve, round wheel, soft cam and hard cam, before the broadhead.
-struct WeightBounds {
-    int Maximum;
-    int Minimum;
-};
-constexpr std::array<WeightBounds, 4> BowWeightBounds{{{94, 35}, {112, 50}, {106, 45}, {100, 40}}};
 
 TPanel* ChoicePanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* panel = new TPanel(parent, name, left, top, width, height);
@@ -55,16 +38,6 @@ TLabel* Heading(QWidget* parent, const QString& name, int left, int top, const Q
     return label;
 }
 
-QString ItemText(const TListBox* list, int index) {
-    const QListWidgetItem* item = list->item(index);
-    return item ? item->text() : QString();
-}
-
-QString ItemText(const TRadioGroup* group, int index) {
-    const QStringList items = group->Items();
-    return index >= 0 && index < items.size() ? items[index] : QString();
-}
-
 } // namespace
 
 TEaston::TEaston(QWidget* parent) : TForm(parent) {
@@ -72,11 +45,22 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
     setWindowIcon(resources::LoadIcon(resources::Picture::Target));
     setFont(WindowFont());
-    QPalette face = palette();
-    face.setColor(QPalette::Window, syscolor::BtnFace);
-    setPalette(face);
-    setAutoFillBackground(true);
+    SetFaceColour(this, syscolor::BtnFace);
 
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+
+    SetOuterSize(561, 482);
+    // A sizeable border: the window may grow, but never below its designed size, so every control
+    // stays in reach.
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+TEaston::~TEaston() = default;
+
+void TEaston::CreateControls() {
     Image1 = new TImage(this, QStringLiteral("Image1"), 228, 124, 33, 33, resources::Picture::Target);
     Image2 = new TImage(this, QStringLiteral("Image2"), 228, 124, 33, 33, resources::Picture::Portrait);
     Image2->hide();
@@ -166,6 +150,7 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
         new TLabel(Panel5, QStringLiteral("Label8"), 4, 4, QStringLiteral("Choice your Overdraw Amount:"));
     LBOverdraw =
         new TListBox(Panel5, QStringLiteral("LBOverdraw"), 52, 20, 37, 32, Texts(OverdrawAmountTexts));
+    FitBefore(Label8, Panel5->width() - Panel5->BevelWidth());
     LBOverdraw->SetHint(QStringLiteral("Click on one number!"));
     LBOverdraw->setEnabled(false);
 
@@ -179,7 +164,9 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
     BAide->SetKind(TBitBtnKind::bkHelp);
     BAide->HelpContext = 2;
+}
 
+void TEaston::SetTabOrder() {
     // Tab order: the panels' lists, the radio groups and the buttons as the window orders them.
     QWidget* order[] = {LBBowtype,
                         SBBowWeight,
@@ -199,7 +186,10 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
                         BAide};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
 
+// The help-kind button BAide, with its help context, answers its click itself.
+void TEaston::ConnectHandlers() {
     connect(Image1, &TImage::Click, this, &TEaston::Image1Click);
     connect(Image1, &TImage::DblClick, this, &TEaston::Image1DblClick);
     connect(Image2, &TImage::Click, this, &TEaston::Image2Click);
@@ -214,16 +204,7 @@ TEaston::TEaston(QWidget* parent) : TForm(parent) {
     connect(RGOverdraw, &TRadioGroup::Click, this, &TEaston::RGOverdrawClick);
     connect(LBOverdraw, &TListBox::Click, this, &TEaston::LBOverdrawClick);
     connect(RGOver, &TRadioGroup::Click, this, &TEaston::RGOverClick);
-    // A help-kind button with a help context answers its click itself; this handler never runs.
-    connect(BAide, &TBitBtn::Click, this, &TEaston::BAideClick);
-
-    SetOuterSize(561, 482);
-    // A sizeable border: the outer size is where the window starts, not a fixed size.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
-
-TEaston::~TEaston() = default;
 
 void TEaston::FormCreate() {
     Screen().SetCursor(HandCursor, LoadCursorResource(QStringLiteral("HandPtr")));
@@ -257,10 +238,9 @@ void TEaston::ResetChoices() {
 // The maximum first, then the minimum: every maximum lies above every minimum. A position outside
 // the new bounds moves to the nearest one and the change is reported as any other.
 void TEaston::SetBowWeightBounds() {
-    const WeightBounds bounds = BowWeightBounds.at(static_cast<std::size_t>(EastonSelection.BowType));
-    const int correction = 3 * EastonSelection.BroadheadClass;
-    SBBowWeight->setMaximum(bounds.Maximum - correction);
-    SBBowWeight->setMinimum(bounds.Minimum - correction);
+    const BowWeightBounds bounds = BowWeightRange(EastonSelection.BowType, EastonSelection.BroadheadClass);
+    SBBowWeight->setMaximum(bounds.Maximum);
+    SBBowWeight->setMinimum(bounds.Minimum);
 }
 
 void TEaston::LBBowtypeClick() {
@@ -272,14 +252,14 @@ void TEaston::LBBowtypeClick() {
 
 void TEaston::SBBowWeightChange() {
     EastonSelection.BowWeight = SBBowWeight->value();
-    const QString text = QString::number(EastonSelection.BowWeight) + QStringLiteral(" Lbs");
+    const QString text = WeightText(EastonSelection.BowWeight);
     LabBWDisplay->SetCaption(text);
     LabBW->SetCaption(text);
 }
 
 void TEaston::LBArrowlenClick() {
     EastonSelection.ArrowLengthIndex = LBArrowlen->ItemIndex();
-    LabAL->SetCaption(ItemText(LBArrowlen, EastonSelection.ArrowLengthIndex) + QStringLiteral("\""));
+    LabAL->SetCaption(InchText(ItemText(LBArrowlen, EastonSelection.ArrowLengthIndex)));
 }
 
 void TEaston::LBBroadClick() {
@@ -306,7 +286,7 @@ void TEaston::RGOverdrawClick() {
 
 void TEaston::LBOverdrawClick() {
     EastonSelection.OverdrawAmount = LBOverdraw->ItemIndex();
-    LabOVD->SetCaption(ItemText(LBOverdraw, EastonSelection.OverdrawAmount) + QStringLiteral("\""));
+    LabOVD->SetCaption(InchText(ItemText(LBOverdraw, EastonSelection.OverdrawAmount)));
 }
 
 void TEaston::RGOverClick() {
@@ -329,36 +309,23 @@ void TEaston::ToggleImage2() {
     Image2->setVisible(!Image2->isVisible());
 }
 
-void TEaston::EchoChoices() {
+EastonChoiceTexts TEaston::ChoiceTexts() const {
     const ::EastonSelection& choices = EastonSelection;
-    Result->LTypeBow->SetCaption(ItemText(LBBowtype, choices.BowType));
-    Result->LBowWeight->SetCaption(QString::number(choices.BowWeight) + QStringLiteral(" Lbs"));
-    Result->LArrowLen->SetCaption(ItemText(LBArrowlen, choices.ArrowLengthIndex) + QStringLiteral("\""));
-    Result->LBHWeight->SetCaption(ItemText(LBBroad, choices.BroadheadClass));
-    Result->LFastFlight->SetCaption(ItemText(RGFastFlight, choices.FastFlightItem));
-    Result->LRelease->SetCaption(ItemText(RGRelease, choices.ReleaseItem));
-    Result->LOverDraw->SetCaption(ItemText(RGOverdraw, choices.OverdrawItem));
-    Result->LOVDn->SetCaption(choices.OverdrawItem == 1
-                                  ? ItemText(LBOverdraw, choices.OverdrawAmount) + QStringLiteral("\"")
-                                  : QString());
-    Result->LOver->SetCaption(ItemText(RGOver, choices.ShortBowItem));
+    return {.BowWeight = choices.BowWeight,
+            .BowType = ItemText(LBBowtype, choices.BowType),
+            .ArrowLength = ItemText(LBArrowlen, choices.ArrowLengthIndex),
+            .BroadHeadWeight = ItemText(LBBroad, choices.BroadheadClass),
+            .FastFlight = ItemText(RGFastFlight, choices.FastFlightItem),
+            .Release = ItemText(RGRelease, choices.ReleaseItem),
+            .OverDraw = ItemText(RGOverdraw, choices.OverdrawItem),
+            .OverDrawAmount = choices.OverdrawItem == 1
+                                  ? InchText(ItemText(LBOverdraw, choices.OverdrawAmount))
+                                  : QString(),
+            .Over = ItemText(RGOver, choices.ShortBowItem)};
 }
 
 void TEaston::ShowChartRecord(const ChartRecord& record) {
-    Result->Code->SetCaption(Latin1(record.Key));
-    const std::array<TLabel*, 21> labels = Result->ChartLabels();
-    for (std::size_t row = 0; row < record.Rows.size(); ++row) {
-        labels[3 * row]->SetCaption(Latin1(record.Rows[row].Shaft));
-        labels[3 * row + 1]->SetCaption(Latin1(record.Rows[row].Model));
-        labels[3 * row + 2]->SetCaption(Latin1(record.Rows[row].Weight));
-    }
-}
-
-// The chart never shows shafts that were not computed for the choices echoed above them.
-void TEaston::ClearChartRecord() {
-    Result->Code->SetCaption(QString());
-    for (TLabel* label : Result->ChartLabels())
-        label->SetCaption(QString());
+    Result->ShowRecord(record);
 }
 
 void TEaston::ComputeClick() {
@@ -366,29 +333,16 @@ void TEaston::ComputeClick() {
     const int column = ChartColumn(EastonSelection, weight);
     ChartKeyText = ChartKey(EastonSelection.ArrowLengthIndex, column);
 
-    ComputedSelection = EastonSelection;
-    EchoChoices();
-
-    bool handedOver = false;
-    ScanAnswer answer;
-    try {
-        answer = ScanChart(ChartKeyText, [this, &handedOver](const ChartRecord& record) {
-            handedOver = true;
-            ShowChartRecord(record);
-        });
-    } catch (...) {
-        // Rows handed over before a failing read stay; rows of an earlier compute do not.
-        if (!handedOver)
-            ClearChartRecord();
-        throw;
-    }
+    // A new answer: the chart window echoes these choices, and nothing of an earlier answer stays
+    // beside them, whatever the charts hold and whichever read fails.
+    Result->ShowEcho(ChoiceTexts());
+    const ScanAnswer answer =
+        ScanChart(ChartKeyText, [this](const ChartRecord& record) { ShowChartRecord(record); });
 
     if (answer == ScanAnswer::FileMissing) {
-        ClearChartRecord();
         Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
                                 QStringLiteral("File *.DA2 not found"), MB_OK + MB_ICONSTOP);
     } else if (answer == ScanAnswer::NotFound) {
-        ClearChartRecord();
         Application->MessageBox(QStringLiteral("Datas not existing for this values"), QStringLiteral("Sorry"),
                                 MB_OK + MB_ICONINFORMATION);
         return;
@@ -397,32 +351,18 @@ void TEaston::ComputeClick() {
     Amo();
 }
 
+// The line of the last matching record stays; without the chart or a record the line is empty, never
+// an earlier one.
 void TEaston::Amo() {
     const int amoClass = AmoClass(EastonSelection.BowType, EastonSelection.BowWeight);
     AmoKeyText = AmoKey(EastonSelection.ArrowLengthIndex, amoClass);
 
-    bool handedOver = false;
-    ScanAnswer answer;
-    try {
-        answer = ScanAmo(AmoKeyText, [&handedOver](const std::string& line) {
-            handedOver = true;
-            Result->LAmo->SetCaption(Latin1(line));
-        });
-    } catch (...) {
-        // A line handed over before a failing read stays; a line of an earlier compute does not.
-        if (!handedOver)
-            Result->LAmo->SetCaption(QString());
-        throw;
-    }
-
-    if (answer == ScanAnswer::FileMissing) {
+    Result->SetAmoLine(QString());
+    const ScanAnswer answer =
+        ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(ChartText(line)); });
+    if (answer == ScanAnswer::FileMissing)
         Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
                                 QStringLiteral("File *.DA3 not found"), MB_OK + MB_ICONSTOP);
-        // No AMO line for these choices: an earlier one would not belong to them.
-        Result->LAmo->SetCaption(QString());
-    } else if (answer == ScanAnswer::NotFound) {
-        Result->LAmo->SetCaption(QString());
-    }
 }
 
 void TEaston::BtCloseClick() {
@@ -431,8 +371,6 @@ void TEaston::BtCloseClick() {
     Form1->Show();
     Close();
 }
-
-void TEaston::BAideClick() {}
 
 void TEaston::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -1,10 +1,11 @@
 #pragma once
 // The Easton arrows window: the choices for an Easton aluminium arrow, echoed in the summary panel,
-// with the bow weight kept within bounds of the bow type and broadhead; Compute writes the answer into
-// the chart window and shows it.
+// with the bow weight kept within bounds of the bow type and broadhead; Compute hands the chart window
+// the choices in words and what the charts hold for them, and shows it.
 
 #include "platform/bitbtn.h"
 #include "platform/form.h"
+#include "reports/report.h"
 #include "selection/easton.h"
 
 #include <QString>
@@ -68,9 +69,6 @@ public:
     // The current choices, kept in step with the controls by their handlers. The record starts empty
     // (broadhead class 0 for the first bounds); the creation puts the start values in.
     ::EastonSelection EastonSelection{0, 0, 0, 0, 0, 0, 0, 0, 0};
-    // The choices the chart window's answer was computed for (set by Compute with its echo), so a
-    // report prints the choices beside the chart they produced.
-    ::EastonSelection ComputedSelection;
     // The keys of the last Compute.
     std::string ChartKeyText;
     std::string AmoKeyText;
@@ -90,7 +88,6 @@ public:
     void Image2Click();
     void ComputeClick();
     void BtCloseClick();
-    void BAideClick();
 
     void ResetChoices();
     void ShowChartRecord(const ChartRecord& record);
@@ -103,9 +100,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
     void SetBowWeightBounds();
-    void EchoChoices();
-    void ClearChartRecord();
+    // The current choices in words, as the chart window echoes them and the report prints them.
+    EastonChoiceTexts ChoiceTexts() const;
     void ToggleImage2();
 };
 

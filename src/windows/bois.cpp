@@ -9,6 +9,7 @@
 #include "platform/panel.h"
 #include "platform/scrollbar.h"
 #include "reports/report.h"
+#include "windows/common.h"
 #include "windows/main.h"
 
 #include <QCloseEvent>
@@ -21,30 +22,6 @@ TFrWood* FrWood = nullptr;
 
 namespace {
 
-QStringList Texts(const auto& items) {
-    QStringList texts;
-    for (const char* item : items)
-        texts << QString::fromLatin1(item);
-    return texts;
-}
-
-// The text of a list's item; empty for no item.
-QString ItemText(const TListBox* list, int index) {
-    const QListWidgetItem* item = list->item(index);
-    return item ? item->text() : QString();
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void SetWindowColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // A read-only answer field of the navy result panel: no border, white bold text.
 QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* edit = new QLineEdit(parent);
@@ -54,6 +31,8 @@ QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, i
     edit->setFrame(false);
     edit->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true));
     edit->setTextMargins(0, 0, 0, 0);
+    // The answer stands on the line of its caption beside it, not centred lower in the field.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, syscolor::Navy);
     palette.setColor(QPalette::Text, Qt::white);
@@ -68,8 +47,17 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("Wood Arrows - QUILLMAR 2.0"));
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
-    SetWindowColour(this, syscolor::AppWorkSpace);
+    SetFaceColour(this, syscolor::AppWorkSpace);
 
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    SetOuterSize(552, 416);
+}
+
+TFrWood::~TFrWood() = default;
+
+void TFrWood::CreateControls() {
     const QFont bold = ToolkitFont(QStringLiteral("MS Sans Serif"), 11, true);
 
     Panel3 = new TPanel(this, QStringLiteral("Panel3"), 8, 12, 333, 57);
@@ -80,6 +68,8 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     boldItalic.setItalic(true);
     LabBWChoice->setFont(boldItalic);
     LabBWChoice->SetFontColor(Qt::black);
+    // A few pixels of air between the caption and the weight beside it.
+    FitBefore(Label3, LabBWChoice->x() - 4);
     BowWeight = new TScrollBar(Qt::Horizontal, Panel3);
     BowWeight->setObjectName(QStringLiteral("BowWeight"));
     BowWeight->setGeometry(28, 28, 289, 15);
@@ -162,17 +152,10 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 244, 161, 133);
     Panel2->SetBevelWidth(5);
 
-    // The banner is read as a window description reads it: stored properties, then Loaded.
-    BMScroll1 = new TBMScroll(this);
-    BMScroll1->setObjectName(QStringLiteral("BMScroll1"));
-    BMScroll1->setGeometry(20, 256, 142, 109);
-    BMScroll1->ComponentState.Include(csReading);
-    BMScroll1->SetBitmap(resources::Picture::Banner);
-    BMScroll1->ClickScroll = false;
-    BMScroll1->SetScrollIt(true);
-    BMScroll1->setToolTip(QString::fromUtf8(maker::Brochure));
-    BMScroll1->ComponentState.Exclude(csReading);
-    BMScroll1->Loaded();
+    BMScroll1 = PlaceBanner(this, QRect(20, 256, 142, 109), QString::fromUtf8(maker::Brochure));
+}
+
+void TFrWood::SetTabOrder() {
 
     setTabOrder(BtDo, Imprim);
     setTabOrder(Imprim, Sortie);
@@ -184,7 +167,9 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setTabOrder(BowType, BHelp);
     // The first control in the tab order has the focus when the window first shows.
     BtDo->setFocus();
+}
 
+void TFrWood::ConnectHandlers() {
     connect(BowWeight, &QScrollBar::valueChanged, this, &TFrWood::BowWeightChange);
     connect(ArrowLength, &TListBox::Click, this, &TFrWood::ArrowLengthClick);
     connect(BowType, &TListBox::Click, this, &TFrWood::BowTypeClick);
@@ -192,11 +177,7 @@ TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     connect(Imprim, &TBitBtn::Click, this, &TFrWood::ImprimClick);
     connect(Sortie, &TBitBtn::Click, this, &TFrWood::SortieClick);
     connect(BHelp, &TBitBtn::Click, this, &TFrWood::BHelpClick);
-
-    SetOuterSize(552, 416);
 }
-
-TFrWood::~TFrWood() = default;
 
 void TFrWood::FormCreate() {
     ClearResult();
@@ -211,39 +192,44 @@ void TFrWood::FormCreate() {
 
 void TFrWood::BowWeightChange() {
     WoodSelection.BowWeight = BowWeight->value();
-    const QString text = QString::number(WoodSelection.BowWeight) + QStringLiteral(" Lbs");
+    const QString text = WeightText(WoodSelection.BowWeight);
     LabBWChoice->SetCaption(text);
     LabBW->SetCaption(text);
 }
 
 void TFrWood::ArrowLengthClick() {
     WoodSelection.ArrowLengthIndex = ArrowLength->ItemIndex();
-    LabAL->SetCaption(ItemText(ArrowLength, ArrowLength->ItemIndex()) + QStringLiteral("  Inches"));
+    LabAL->SetCaption(ItemText(ArrowLength, WoodSelection.ArrowLengthIndex) + QStringLiteral("  Inches"));
 }
 
 void TFrWood::BowTypeClick() {
     WoodSelection.BowTypeIndex = BowType->ItemIndex();
-    LabBT->SetCaption(ItemText(BowType, BowType->ItemIndex()));
+    LabBT->SetCaption(ItemText(BowType, WoodSelection.BowTypeIndex));
 }
 
 void TFrWood::BtDoClick() {
     QtMessageDialogs dialogs;
     const WoodAnswer answer = chart_.FindWoodShaft(WoodSelection, dialogs);
-    // Only an answer may be printed: a lookup that found nothing leaves Print as it was.
+    // Only an answer is kept and may be printed: a lookup that found nothing leaves the panel, the
+    // answer kept and Print as they were.
     if (answer.Kind == WoodAnswerKind::Found) {
+        computed_ = WoodComputed{WoodSelection, CurrentWoodRecord()};
         ShowWoodRecord();
         Imprim->setEnabled(true);
     }
 }
 
+// The page prints the answer kept, beside the choices it was found for.
 void TFrWood::ImprimClick() {
-    WoodReportValues values;
-    values.BowWeight = WoodSelection.BowWeight;
-    values.ArrowLength = ItemText(ArrowLength, WoodSelection.ArrowLengthIndex);
-    values.BowType = ItemText(BowType, BowType->ItemIndex());
-    values.Spine = Latin1(CurrentWoodRecord().Spine);
-    values.Shaft = Latin1(CurrentWoodRecord().Shaft);
-    PrintReport(Imprim, WoodReportLines(values));
+    if (!computed_)
+        return;
+    const WoodComputed& computed = *computed_;
+    PrintReport(Imprim,
+                WoodReportLines({.BowWeight = computed.Choices.BowWeight,
+                                 .ArrowLength = ItemText(ArrowLength, computed.Choices.ArrowLengthIndex),
+                                 .BowType = ItemText(BowType, computed.Choices.BowTypeIndex),
+                                 .Spine = ChartText(computed.Record.Spine),
+                                 .Shaft = ChartText(computed.Record.Shaft)}));
     // One print per answer: the next Compute that finds one enables it again.
     Imprim->setEnabled(false);
 }
@@ -266,8 +252,10 @@ void TFrWood::ClearResult() {
 }
 
 void TFrWood::ShowWoodRecord() {
-    shaft->setText(Latin1(CurrentWoodRecord().Shaft));
-    Spine->setText(Latin1(CurrentWoodRecord().Spine));
+    if (!computed_)
+        return;
+    shaft->setText(ChartText(computed_->Record.Shaft));
+    Spine->setText(ChartText(computed_->Record.Spine));
     PResult->show();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The wood arrows window: bow weight, arrow length and bow type, echoed in words, looked up in the
-// wood chart by Compute; the shaft and spine found show in the navy result panel.
+// wood chart by Compute; the shaft and spine found show in the navy result panel. The window keeps
+// the last answer found with the choices it was found for: the panel and the report are drawn from
+// it, never from the choices made since or from a lookup that found nothing.
 
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "selection/wood.h"
 
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 class QLabel;
@@ -15,6 +18,12 @@ class TBMScroll;
 class TLabel;
 class TListBox;
 class TPanel;
+
+// A wood answer: the choices of the Compute that found it, and the chart record found.
+struct WoodComputed {
+    WoodSelection Choices;
+    WoodRecord Record;
+};
 
 class TFrWood : public TForm {
     Q_OBJECT
@@ -69,8 +78,10 @@ public:
     void ShowWoodRecord();
 
     // The wood chart and the record buffer its lookups read into.
-    WoodChart& Chart() { return chart_; }
+    const WoodChart& Chart() const { return chart_; }
     const WoodRecord& CurrentWoodRecord() const { return chart_.CurrentWoodRecord(); }
+    // The last answer found; none before the first.
+    const std::optional<WoodComputed>& Computed() const { return computed_; }
 
 protected:
     // The title bar's close leads back to the main window as Close does, so the program never runs on
@@ -78,7 +89,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+
     WoodChart chart_;
+    std::optional<WoodComputed> computed_;
 };
 
 extern TFrWood* FrWood;

@@ -6,6 +6,7 @@
 #include "windows/ResEast.h"
 #include "windows/alu.h"
 #include "windows/bois.h"
+#include "windows/common.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -22,11 +23,16 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("QUILLMAR  2.0  - ") + QString::fromUtf8(maker::Notice));
     setFont(WindowFont());
 
-    QPalette aqua = palette();
-    aqua.setColor(QPalette::Window, QColor(0x00, 0xFF, 0xFF));
-    setPalette(aqua);
-    setAutoFillBackground(true);
+    SetFaceColour(this, QColor(0x00, 0xFF, 0xFF));
 
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    // The outer size holds the caption, the frame and the menu bar; the controls sit below the menu.
+    SetOuterSize(639, 493);
+}
+
+void TForm1::CreateControls() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
@@ -73,10 +79,15 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BtEaston->SetGlyph(resources::Picture::GlyphEaston);
     Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("&Exit"));
     Exit->SetGlyph(resources::Picture::GlyphExit);
+}
+
+void TForm1::SetTabOrder() {
     setTabOrder(help, Wood);
     setTabOrder(Wood, BtEaston);
     setTabOrder(BtEaston, Exit);
+}
 
+void TForm1::ConnectHandlers() {
     connect(help, &TBitBtn::Click, this, &TForm1::helpClick);
     connect(Wood, &TBitBtn::Click, this, &TForm1::WoodClick);
     connect(BtEaston, &TBitBtn::Click, this, &TForm1::BtEastonClick);
@@ -86,9 +97,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     connect(Exit1, &QAction::triggered, this, &TForm1::ExitClick);
     connect(Help2, &QAction::triggered, this, &TForm1::helpClick);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-
-    // The outer size holds the caption, the frame and the menu bar; the controls sit below the menu.
-    SetOuterSize(639, 493);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -61,7 +61,7 @@ TEST(Sound, TheRecorderStandsInForTheRealService) {
         ScopedSoundRecorder recorder;
         sndPlaySound("a.wav", SND_ASYNC);
         sndPlaySound("", SND_SYNC);
-        EXPECT_EQ(recorder.recorder.calls,
+        EXPECT_EQ(recorder->calls,
                   (std::vector<RecordingSoundService::Call>{{"a.wav", SND_ASYNC}, {"", SND_SYNC}}));
     }
     EXPECT_EQ(dynamic_cast<RecordingSoundService*>(&CurrentSoundService()), nullptr);

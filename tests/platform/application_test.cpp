@@ -34,8 +34,8 @@ TEST(GeneralErrorReport, ExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) 
 
     // The handler ran to the throw both times: what it did before stays done.
     EXPECT_EQ(pressed, 2);
-    ASSERT_EQ(boxes.Recorder.Records.size(), 2u);
-    const auto& report = boxes.Recorder.Records[0];
+    ASSERT_EQ(boxes->Records.size(), 2u);
+    const auto& report = boxes->Records[0];
     EXPECT_EQ(report.call, Call::ShowException);
     EXPECT_EQ(report.text, QStringLiteral("Fichier introuvable."));
     EXPECT_EQ(report.caption, QStringLiteral("QUILLMAR32"));
@@ -50,10 +50,10 @@ TEST(GeneralErrorReport, CatchesExceptionsFromTimersAndOfAnyType) {
     QTimer::singleShot(0, [&later] { later = true; });
     QTest::qWait(50);
 
-    ASSERT_EQ(boxes.Recorder.Records.size(), 2u);
-    EXPECT_EQ(boxes.Recorder.Records[0].text, QStringLiteral("Erreur E/S 100."));
-    EXPECT_EQ(boxes.Recorder.Records[1].call, Call::ShowException);
-    EXPECT_FALSE(boxes.Recorder.Records[1].text.isEmpty());
+    ASSERT_EQ(boxes->Records.size(), 2u);
+    EXPECT_EQ(boxes->Records[0].text, QStringLiteral("Erreur E/S 100."));
+    EXPECT_EQ(boxes->Records[1].call, Call::ShowException);
+    EXPECT_FALSE(boxes->Records[1].text.isEmpty());
     EXPECT_TRUE(later);
 }
 
@@ -69,7 +69,7 @@ TEST(Messages, MessageBoxAndStandardDialogGoThroughTheSeam) {
                        "es",
                        DialogKind::Error, 0);
 
-    const auto& records = boxes.Recorder.Records;
+    const auto& records = boxes->Records;
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].call, Call::MessageBox);
     EXPECT_EQ(records[0].caption, QStringLiteral("Sorry"));
@@ -88,11 +88,35 @@ TEST(Messages, RecorderPutsThePreviousSinkBack) {
         ScopedMessageRecorder outer;
         {
             ScopedMessageRecorder inner;
-            EXPECT_EQ(&Messages(), &inner.Recorder);
+            EXPECT_EQ(&Messages(), &*inner);
         }
-        EXPECT_EQ(&Messages(), &outer.Recorder);
+        EXPECT_EQ(&Messages(), &*outer);
     }
     EXPECT_EQ(&Messages(), real);
+}
+
+// A box is wide enough for its whole caption in the title-bar font, beside the title bar's icon and
+// three buttons, however short its text: the two "not found" boxes differ only in their captions.
+TEST(Messages, EveryBoxIsWideEnoughForItsWholeCaption) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"File *.DA2 not found", "Please, reinstall Quillmar"},
+        {"File *.DA3 not found", "Please, reinstall Quillmar"},
+        {"QUILLMAR ver: 2.0 for Win95", "(c) the maker"},
+        {"QUILLMAR32", "Erreur E/S 100."},
+        {"Sorry", "Datas not existing for this values"},
+    };
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF()));
+    const QFontMetrics title(titleFont);
+    for (const auto& [caption, text] : boxes) {
+        const auto box = MakeMessageBox(text, caption, QMessageBox::Critical);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_EQ(box->windowTitle(), caption);
+        EXPECT_GE(box->width(), title.horizontalAdvance(caption) + 4 * title.height()) << caption;
+        box->close();
+    }
 }
 
 TEST(CreateForm, RunsFormCreateAndTheFirstFormBecomesTheMainForm) {

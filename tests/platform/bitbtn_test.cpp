@@ -13,14 +13,38 @@ namespace {
 // handler runs.
 TEST(BitBtn, HelpKindAnswersItsClickOnlyWhenAHelpContextIsFound) {
     struct Case {
+        const char* what;
         TBitBtnKind kind;
         int ownContext;
         int parentContext;
         int expectedRequest; // 0: the handler runs instead
     };
     const Case cases[] = {
-        {TBitBtnKind::bkHelp, 2, 0, 2},   {TBitBtnKind::bkHelp, 0, 0, 0},   {TBitBtnKind::bkHelp, 0, 7, 7},
-        {TBitBtnKind::bkCustom, 3, 0, 0}, {TBitBtnKind::bkCustom, 0, 7, 0},
+        {.what = "help kind, own context",
+         .kind = TBitBtnKind::bkHelp,
+         .ownContext = 2,
+         .parentContext = 0,
+         .expectedRequest = 2},
+        {.what = "help kind, no context anywhere",
+         .kind = TBitBtnKind::bkHelp,
+         .ownContext = 0,
+         .parentContext = 0,
+         .expectedRequest = 0},
+        {.what = "help kind, the parent's context",
+         .kind = TBitBtnKind::bkHelp,
+         .ownContext = 0,
+         .parentContext = 7,
+         .expectedRequest = 7},
+        {.what = "custom kind with a context",
+         .kind = TBitBtnKind::bkCustom,
+         .ownContext = 3,
+         .parentContext = 0,
+         .expectedRequest = 0},
+        {.what = "custom kind, the parent's context",
+         .kind = TBitBtnKind::bkCustom,
+         .ownContext = 0,
+         .parentContext = 7,
+         .expectedRequest = 0},
     };
     for (const Case& c : cases) {
         ScopedHelpRecorder help;
@@ -35,14 +59,14 @@ TEST(BitBtn, HelpKindAnswersItsClickOnlyWhenAHelpContextIsFound) {
 
         QTest::mouseClick(button, Qt::LeftButton);
 
-        SCOPED_TRACE(testing::Message() << "own " << c.ownContext << " parent " << c.parentContext);
+        SCOPED_TRACE(c.what);
         if (c.expectedRequest) {
-            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
-            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
-            EXPECT_EQ(help.Recorder.Requests[0].data, c.expectedRequest);
+            ASSERT_EQ(help->Requests.size(), 1u);
+            EXPECT_EQ(help->Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help->Requests[0].data, c.expectedRequest);
             EXPECT_EQ(handler.count(), 0);
         } else {
-            EXPECT_TRUE(help.Recorder.Requests.empty());
+            EXPECT_TRUE(help->Requests.empty());
             EXPECT_EQ(handler.count(), 1);
         }
     }
@@ -50,12 +74,27 @@ TEST(BitBtn, HelpKindAnswersItsClickOnlyWhenAHelpContextIsFound) {
 
 TEST(BitBtn, F1AsksForTheHelpContextOfTheFocusedControlOrItsNearestAncestor) {
     struct Case {
+        const char* what;
         int windowContext;
         int panelContext;
         int buttonContext;
         int expected; // 0: no request
     };
-    const Case cases[] = {{0, 0, 3, 3}, {0, 5, 0, 5}, {9, 0, 0, 9}, {9, 5, 3, 3}, {0, 0, 0, 0}};
+    const Case cases[] = {
+        {.what = "the button's own",
+         .windowContext = 0,
+         .panelContext = 0,
+         .buttonContext = 3,
+         .expected = 3},
+        {.what = "the panel's", .windowContext = 0, .panelContext = 5, .buttonContext = 0, .expected = 5},
+        {.what = "the window's", .windowContext = 9, .panelContext = 0, .buttonContext = 0, .expected = 9},
+        {.what = "the nearest of all three",
+         .windowContext = 9,
+         .panelContext = 5,
+         .buttonContext = 3,
+         .expected = 3},
+        {.what = "none anywhere", .windowContext = 0, .panelContext = 0, .buttonContext = 0, .expected = 0},
+    };
     for (const Case& c : cases) {
         ScopedHelpRecorder help;
         QWidget window;
@@ -71,14 +110,14 @@ TEST(BitBtn, F1AsksForTheHelpContextOfTheFocusedControlOrItsNearestAncestor) {
 
         QTest::keyClick(button, Qt::Key_F1);
 
-        SCOPED_TRACE(testing::Message() << "expected context " << c.expected);
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(handler.count(), 0);
         if (c.expected) {
-            ASSERT_EQ(help.Recorder.Requests.size(), 1u);
-            EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTEXT);
-            EXPECT_EQ(help.Recorder.Requests[0].data, c.expected);
+            ASSERT_EQ(help->Requests.size(), 1u);
+            EXPECT_EQ(help->Requests[0].command, HELP_CONTEXT);
+            EXPECT_EQ(help->Requests[0].data, c.expected);
         } else {
-            EXPECT_TRUE(help.Recorder.Requests.empty());
+            EXPECT_TRUE(help->Requests.empty());
         }
     }
 }

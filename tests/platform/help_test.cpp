@@ -54,13 +54,13 @@ TEST(HelpRequests, CarryTheHelpFileCommandAndData) {
     EXPECT_TRUE(Application->HelpContext(2));
     Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
 
-    ASSERT_EQ(help.Recorder.Requests.size(), 2u);
-    EXPECT_EQ(help.Recorder.Requests[0].file, QStringLiteral("QUILLMAR.HLP"));
-    EXPECT_EQ(help.Recorder.Requests[0].command, HELP_CONTENTS);
-    EXPECT_EQ(help.Recorder.Requests[0].data, 0);
-    EXPECT_EQ(help.Recorder.Requests[1].file, QStringLiteral("OTHER.HLP"));
-    EXPECT_EQ(help.Recorder.Requests[1].command, HELP_CONTEXT);
-    EXPECT_EQ(help.Recorder.Requests[1].data, 2);
+    ASSERT_EQ(help->Requests.size(), 2u);
+    EXPECT_EQ(help->Requests[0].file, QStringLiteral("QUILLMAR.HLP"));
+    EXPECT_EQ(help->Requests[0].command, HELP_CONTENTS);
+    EXPECT_EQ(help->Requests[0].data, 0);
+    EXPECT_EQ(help->Requests[1].file, QStringLiteral("OTHER.HLP"));
+    EXPECT_EQ(help->Requests[1].command, HELP_CONTEXT);
+    EXPECT_EQ(help->Requests[1].data, 2);
 }
 
 TEST_F(HelpFolder, ViewerOpensTheFileAtContentsOrAtAContextTopic) {

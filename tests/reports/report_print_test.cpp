@@ -24,22 +24,17 @@ namespace {
 class RealPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto real = std::make_unique<TQtPrinter>();
         static int job = 0;
         docName = QStringLiteral("QUILLMAR-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++job);
         real->DocName = docName;
-        previous = SetPrinter(std::move(real));
         button.setText(PrintCaption);
     }
-    void TearDown() override {
-        SetPrinter(std::move(previous));
-        RemovePdfs(docName);
-    }
+    void TearDown() override { RemovePdfs(docName); }
 
     QString WaitForPdf() const { return ::WaitForPdf(docName); }
 
     QString docName;
-    std::unique_ptr<TPrinter> previous;
+    ScopedOverride<TQtPrinter> real;
     QPushButton button;
 };
 
@@ -62,18 +57,19 @@ void ExpectInOrder(const QString& layout, const std::vector<ReportLine>& lines) 
     }
 }
 
-EastonReportValues Easton() {
-    EastonReportValues v;
-    v.BowWeight = 64;
-    v.ArrowLength = "28";
-    v.BowType = "Recurve or Longbow";
-    v.BroadHeadWeight = "115 to 135 grs.";
-    v.FastFlight = "Yes";
-    v.OverDraw = "No";
-    v.Over = "No";
-    v.Rows = {{{"2114", "XX75", "403"}, {"2213", "XX78", "393"}, {"2115", "X7", "441"}}};
-    v.Amo = "AMO Minimum Arrow Weight: 384 grains";
-    return v;
+EastonAnswer Easton() {
+    return {.Choices = {.BowWeight = 64,
+                        .BowType = "Recurve or Longbow",
+                        .ArrowLength = "28",
+                        .BroadHeadWeight = "115 to 135 grs.",
+                        .FastFlight = "Yes",
+                        .Release = "No",
+                        .OverDraw = "No",
+                        .OverDrawAmount = "",
+                        .Over = "No"},
+            .Code = "287",
+            .Rows = {{{"2114", "XX75", "403"}, {"2213", "XX78", "393"}, {"2115", "X7", "441"}}},
+            .Amo = "AMO Minimum Arrow Weight: 384 grains"};
 }
 
 constexpr double PointsPerDot = 72.0 / 300.0;
@@ -161,9 +157,3 @@ TEST_F(RealPrinterTest, NoPrintServiceIsAnErrorWithTheButtonRestored) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

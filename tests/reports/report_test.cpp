@@ -31,23 +31,16 @@ std::vector<Written> Expected(const std::vector<ReportLine>& lines, int pageHeig
 // Installs a recording printer for one test and puts the previous printer back afterwards.
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto recording = std::make_unique<TRecordingPrinter>();
-        printer = recording.get();
-        previous = SetPrinter(std::move(recording));
-        button.setText(PrintCaption);
-    }
-    void TearDown() override { SetPrinter(std::move(previous)); }
+    void SetUp() override { button.setText(PrintCaption); }
 
-    std::vector<Written> Printed() const {
+    std::vector<Written> Printed() {
         std::vector<Written> out;
         for (const auto& t : printer->Texts)
             out.push_back({t.X, t.Y, t.Text});
         return out;
     }
 
-    TRecordingPrinter* printer = nullptr;
-    std::unique_ptr<TPrinter> previous;
+    ScopedRecordingPrinter printer;
     QPushButton button;
 };
 
@@ -55,25 +48,25 @@ const QString Product = QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(make
 const QString Courtesy = QString::fromUtf8(maker::Courtesy);
 const QString Address = QString::fromUtf8(maker::Address);
 
-EastonReportValues ComputedEaston() {
-    EastonReportValues v;
-    v.BowWeight = 64;
-    v.ArrowLength = "28";
-    v.BowType = "Recurve or Longbow";
-    v.BroadHeadWeight = "115 to 135 grs.";
-    v.FastFlight = "Yes";
-    v.OverDraw = "Yes";
-    v.OverDrawAmount = "2\"";
-    v.Over = "No";
-    v.Rows = {{{"2114", "XX75", "403"},
-               {"2213", "XX78", "393"},
-               {"2115", "X7", "441"},
-               {"", "", ""},
-               {"", "", ""},
-               {"", "", ""},
-               {"", "", ""}}};
-    v.Amo = "AMO Minimum Arrow Weight: 384 grains";
-    return v;
+EastonAnswer ComputedEaston() {
+    return {.Choices = {.BowWeight = 64,
+                        .BowType = "Recurve or Longbow",
+                        .ArrowLength = "28",
+                        .BroadHeadWeight = "115 to 135 grs.",
+                        .FastFlight = "Yes",
+                        .Release = "No",
+                        .OverDraw = "Yes",
+                        .OverDrawAmount = "2\"",
+                        .Over = "No"},
+            .Code = "287",
+            .Rows = {{{"2114", "XX75", "403"},
+                      {"2213", "XX78", "393"},
+                      {"2115", "X7", "441"},
+                      {"", "", ""},
+                      {"", "", ""},
+                      {"", "", ""},
+                      {"", "", ""}}},
+            .Amo = "AMO Minimum Arrow Weight: 384 grains"};
 }
 
 TEST(ReportLines, WoodReportInWritingOrder) {
@@ -97,9 +90,18 @@ TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
         QString Spine, Shaft, SpineLine, ShaftLine;
     };
     const Case cases[] = {
-        {"", "", " Your Spine calculated:   ", " Your Shaft calculated:   "},
-        {"1234567", "12345", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
-        {"123456789", "1234567", " Your Spine calculated:   1234567", " Your Shaft calculated:   12345"},
+        {.Spine = "",
+         .Shaft = "",
+         .SpineLine = " Your Spine calculated:   ",
+         .ShaftLine = " Your Shaft calculated:   "},
+        {.Spine = "1234567",
+         .Shaft = "12345",
+         .SpineLine = " Your Spine calculated:   1234567",
+         .ShaftLine = " Your Shaft calculated:   12345"},
+        {.Spine = "123456789",
+         .Shaft = "1234567",
+         .SpineLine = " Your Spine calculated:   1234567",
+         .ShaftLine = " Your Shaft calculated:   12345"},
     };
     for (const auto& c : cases) {
         const auto lines = WoodReportLines({40, "23", "Longbow with Sight Window", c.Spine, c.Shaft});
@@ -146,15 +148,18 @@ TEST(ReportLines, EastonReportInWritingOrder) {
 
 TEST(ReportLines, EastonReportOfTheInitialCaptions) {
     // A print before any Compute reads the chart window's design captions.
-    EastonReportValues v;
-    v.BowWeight = 64;
-    v.ArrowLength = "28";
-    v.BowType = "Recurve or Longbow";
-    v.BroadHeadWeight = "LBHWeight";
-    v.FastFlight = "LFF";
-    v.OverDraw = "LOV";
-    v.OverDrawAmount = "LO";
-    v.Over = "LOver";
+    EastonAnswer v{.Choices = {.BowWeight = 64,
+                               .BowType = "Recurve or Longbow",
+                               .ArrowLength = "28",
+                               .BroadHeadWeight = "LBHWeight",
+                               .FastFlight = "LFF",
+                               .Release = "LRel",
+                               .OverDraw = "LOV",
+                               .OverDrawAmount = "LO",
+                               .Over = "LOver"},
+                   .Code = "Code",
+                   .Rows = {},
+                   .Amo = ""};
     for (int n = 1; n <= 7; ++n)
         v.Rows[n - 1] = {QStringLiteral("Shaft%1").arg(n), QStringLiteral("Model%1").arg(n),
                          QStringLiteral("Weight%1").arg(n)};
@@ -172,8 +177,8 @@ TEST(ReportLines, EastonReportOfTheInitialCaptions) {
 
 TEST(ReportLines, OverdrawNoKeepsItsTrailingBlank) {
     auto v = ComputedEaston();
-    v.OverDraw = "No";
-    v.OverDrawAmount = "";
+    v.Choices.OverDraw = "No";
+    v.Choices.OverDrawAmount = "";
     EXPECT_EQ(EastonReportLines(v)[8].Text, "You use Overdraw: No ");
 }
 
@@ -224,13 +229,10 @@ public:
 };
 
 TEST_F(ReportTest, ButtonReadsInProgressWhilePrinting) {
-    auto watching = std::make_unique<WatchingPrinter>(button);
-    auto* watch = watching.get();
-    auto recording = SetPrinter(std::move(watching));
+    ScopedOverride<WatchingPrinter> watch(button);
     PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
     EXPECT_EQ(watch->captionAtBegin, "In progress");
     EXPECT_EQ(button.text(), "&Print");
-    SetPrinter(std::move(recording));
 }
 
 TEST_F(ReportTest, RefusedOperationRestoresTheButtonAndRaises) {
@@ -274,9 +276,3 @@ TEST_F(ReportTest, ASecondJobIsRefusedAndTheOpenOneKept) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

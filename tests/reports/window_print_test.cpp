@@ -20,6 +20,7 @@
 #include <QListWidgetItem>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QThread>
 #include <pwd.h>
 #include <unistd.h>
@@ -49,6 +50,19 @@ QStringList LayoutLines(const QString& pdf) {
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;
+}
+
+// The fields of the record with `key` in a shipped chart's CSV source, read as plain text.
+QStringList SourceRecord(const char* csv, const QString& key) {
+    QFile file(QStringLiteral(QUILLMAR_CHART_SOURCES "/") + csv);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(u',');
+        if (fields.value(0) == key)
+            return fields;
+    }
+    return {};
 }
 
 QString Product() {
@@ -143,6 +157,26 @@ TEST_F(RealPrintTest, WoodReportFromTheWindow) {
                               top->Y + slotOf[i] * LineHeight * PointsPerDot, blank ? 1.5 : 0.5))
             << "slot " << slotOf[i] << ": " << expected[i].toStdString();
     }
+}
+
+// The card printed after the bow weight was moved since Compute: the answer beside the choices that
+// produced it, both as the shipped wood chart's source has them.
+TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedKeepsItsChoices) {
+    const QStringList record = SourceRecord("wood.csv", "286"); // 64 lb, 28 inches, recurve
+    ASSERT_EQ(record.size(), 3);
+    Form1->WoodClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
+    Press(FrWood->BtDo);
+    FrWood->BowWeight->setValue(80);
+    ASSERT_EQ(FrWood->LabBW->Caption(), "80 Lbs");
+    Press(FrWood->Imprim);
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().text.toStdString();
+
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName_.toStdString() << "-job_*.pdf";
+    EXPECT_EQ(LayoutLines(pdf).mid(3),
+              (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 28", "Your Bow Type: Recurve",
+                           "Your Spine calculated: " + record[1], "Your Shaft calculated: " + record[2]}));
 }
 
 TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
@@ -262,10 +296,3 @@ TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    InitialiseApplication(application);
-    return RUN_ALL_TESTS();
-}

@@ -99,6 +99,12 @@ TEST_F(ScanAmoTest, ADamagedWeightLengthIsCutAtSevenCharacters) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], AmoLine("1234567"));
     EXPECT_EQ(lines[0].size(), 63u);
+
+    // Behind a too-large length byte the zero padding is not part of the weight.
+    WriteFile("QUILLMAR.DA3", Field("286", 5) + Field("31", 7, 6));
+    lines.clear();
+    EXPECT_EQ(Scan("286"), ScanAnswer::Found);
+    EXPECT_EQ(lines, std::vector<std::string>{AmoLine("31")});
 }
 
 } // namespace

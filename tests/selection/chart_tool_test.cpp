@@ -1,5 +1,8 @@
 #include "tools/chartcsv.h"
 
+#include "selection/amo.h"
+#include "selection/easton.h"
+
 #include "chart_fixture.h"
 
 #include <fstream>
@@ -149,6 +152,24 @@ protected:
     }
 };
 
+TEST(ChartCheckTest, EmptyKeysAndWeightsThatAreNotNumbers) {
+    std::string easton = EastonBytes("287", "a"); // weights "Wa1".."Wa7" beside shafts
+    std::string rows = Field("", 5);
+    rows += Field("2213", 7) + Field("XX75", 7) + Field("269", 7); // sound
+    rows += Field("2214", 7) + Field("XX75", 7) + Field("", 7);    // a shaft without weight
+    rows += Field("", 7) + Field("", 7) + Field("-5", 7);          // a weight without shaft
+    for (int row = 4; row <= 7; ++row)
+        rows += Field("", 7) + Field("", 7) + Field("", 7); // unused: fine empty
+    const auto problems = CheckChart(rows, ChartKind::Easton);
+    ASSERT_GE(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "record 1, field Key: empty");
+    EXPECT_EQ(problems[1], "record 1, field Weight2: \"\" is not a whole number of grains");
+    EXPECT_EQ(problems[2], "record 1, field Weight3: \"-5\" is not a whole number of grains");
+    EXPECT_EQ(problems[3], "key \"230\" is missing");
+    EXPECT_EQ(CheckChart(easton, ChartKind::Easton)[0],
+              "record 1, field Weight1: \"Wa1\" is not a whole number of grains");
+}
+
 TEST_F(ChartToolCommandTest, BuildDumpAndCheckThroughFiles) {
     WriteFile("wood.csv", Canonical);
     ASSERT_EQ(Run({"build", "wood", "wood.csv", "QUILLMAR.DA1"}), 0) << err.str();
@@ -182,7 +203,208 @@ TEST_F(ChartToolCommandTest, BadInputFailsClearlyAndLeavesNoChart) {
     EXPECT_EQ(Run({}), 2);
     out.str("");
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_NE(out.str().find("Usage: quillmar-charts build KIND"), std::string::npos);
+    EXPECT_NE(out.str().find("Usage: quillmar-charts build [--strict] KIND"), std::string::npos);
+}
+
+TEST_F(ChartToolCommandTest, RefusedAndQuestionableInputs) {
+    const std::string amoHeader = "Key,MinWeight\n";
+    std::filesystem::create_directory("dir");
+    std::filesystem::create_directory("readonly");
+    struct Case {
+        const char* What;
+        std::string Csv = {}; // written as in.csv unless empty
+        std::vector<std::string> Args;
+        int Status;
+        std::string Err = {};
+        bool Written = false; // out.DA3 there afterwards
+    };
+    const Case cases[] = {
+        {.What = "a directory as the input of build",
+         .Args = {"build", "amo", "dir", "out.DA3"},
+         .Status = 1,
+         .Err = "dir: is a directory, not a file\n"},
+        {.What = "a directory as the input of dump",
+         .Args = {"dump", "wood", "dir"},
+         .Status = 1,
+         .Err = "dir: is a directory, not a file\n"},
+        {.What = "a directory as the input of check",
+         .Args = {"check", "easton", "dir"},
+         .Status = 1,
+         .Err = "dir: is a directory, not a file\n"},
+        {.What = "a repeated key warns and builds",
+         .Csv = amoHeader + "286,240\n287,250\n286,260\n",
+         .Args = {"build", "amo", "in.csv", "out.DA3"},
+         .Status = 0,
+         .Err = "in.csv: warning: record 3, field Key: \"286\" repeats record 1\n",
+         .Written = true},
+        {.What = "an empty key and non-numbers warn and build",
+         .Csv = amoHeader + ",240\n287,abc\n288,-5\n289,\n",
+         .Args = {"build", "amo", "in.csv", "out.DA3"},
+         .Status = 0,
+         .Err = "in.csv: warning: record 1, field Key: empty\n"
+                "in.csv: warning: record 2, field MinWeight: \"abc\" is not a whole number of grains\n"
+                "in.csv: warning: record 3, field MinWeight: \"-5\" is not a whole number of grains\n"
+                "in.csv: warning: record 4, field MinWeight: \"\" is not a whole number of grains\n",
+         .Written = true},
+        {.What = "--strict makes them errors and writes nothing",
+         .Csv = amoHeader + "286,240\n286,x\n",
+         .Args = {"build", "--strict", "amo", "in.csv", "out.DA3"},
+         .Status = 1,
+         .Err = "in.csv: record 2, field Key: \"286\" repeats record 1\n"
+                "in.csv: record 2, field MinWeight: \"x\" is not a whole number of grains\n"},
+        {.What = "--strict on a sound chart",
+         .Csv = amoHeader + "286,240\n",
+         .Args = {"build", "--strict", "amo", "in.csv", "out.DA3"},
+         .Status = 0,
+         .Written = true},
+        {.What = "a byte-order mark before the header",
+         .Csv = "\xEF\xBB\xBF" + amoHeader + "286,240\n",
+         .Args = {"build", "amo", "in.csv", "out.DA3"},
+         .Status = 0,
+         .Written = true},
+        {.What = "an output in a folder that is not there names the output",
+         .Csv = amoHeader + "286,240\n",
+         .Args = {"build", "amo", "in.csv", "nodir/out.DA3"},
+         .Status = 1,
+         .Err = "nodir/out.DA3: cannot write nodir/out.DA3.part: No such file or directory\n"},
+        {.What = "an output over a directory names the output",
+         .Csv = amoHeader + "286,240\n",
+         .Args = {"build", "amo", "in.csv", "dir"},
+         .Status = 1,
+         .Err = "dir: cannot write: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::filesystem::remove("out.DA3");
+        if (!c.Csv.empty())
+            WriteFile("in.csv", c.Csv);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(c.Args), c.Status);
+        EXPECT_EQ(err.str(), c.Err);
+        EXPECT_EQ(std::filesystem::exists("out.DA3"), c.Written);
+        EXPECT_FALSE(std::filesystem::exists("out.DA3.part"));
+    }
+    // What was built in spite of the warnings holds every record as written.
+    WriteFile("in.csv", amoHeader + "286,240\n286,x\n");
+    ASSERT_EQ(Run({"build", "amo", "in.csv", "out.DA3"}), 0);
+    EXPECT_EQ(ReadBack("out.DA3"), AmoBytes("286", "240") + AmoBytes("286", "x"));
+}
+
+TEST_F(ChartToolCommandTest, DumpAndCheckReportAnOverlongLengthByteWithoutCuttingIt) {
+    WriteFile("QUILLMAR.DA1",
+              WoodBytes("286", "a", "b") + Field("287", 5) + Field("2214", 7, 9) + Field("x", 5));
+    EXPECT_EQ(Run({"dump", "wood", "QUILLMAR.DA1"}), 1);
+    EXPECT_EQ(err.str(), "QUILLMAR.DA1: record 2, field Spine: length byte 9 above capacity 7\n");
+    err.str("");
+    EXPECT_EQ(Run({"check", "wood", "QUILLMAR.DA1"}), 1);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+              "QUILLMAR.DA1: record 2, field Spine: length byte 9 above capacity 7");
+}
+
+// The lookup prints what the windows show; its expected answers are worked by hand from the
+// calculators' rules, on small charts written here.
+class ChartLookupTest : public ChartToolCommandTest {
+protected:
+    void SetUp() override {
+        ChartToolCommandTest::SetUp();
+        WriteFile("QUILLMAR.DA1", WoodBytes("286", "75-80#", "11/32") +
+                                      WoodBytes("3011", "110-115", "23/64") + WoodBytes("286", "later", "x"));
+        std::string easton = EastonBytes("287", "old") + Field("287", 5);
+        easton += Field("2214", 7) + Field("XX75", 7) + Field("289", 7);
+        easton += Field("2413", 7) + Field("XX78", 7) + Field("296", 7);
+        for (int row = 3; row <= 7; ++row)
+            easton += Field("", 7) + Field("", 7) + Field("", 7);
+        WriteFile("QUILLMAR.DA2", easton + EastonBytes("3310", "h"));
+        WriteFile("QUILLMAR.DA3", AmoBytes("286", "276") + AmoBytes("3311", "632"));
+    }
+};
+
+TEST_F(ChartLookupTest, PrintsWhatTheWindowsShow) {
+    const std::string amoLine = "AMO Minimum Arrow Weight (Include all components) : ";
+    struct Case {
+        const char* What;
+        std::vector<std::string> Args;
+        int Status;
+        std::string Out = {};
+        std::string Err = {};
+    };
+    const Case cases[] = {
+        {.What = "wood defaults: 64 lb recurve, 28 inches",
+         .Args = {"lookup", "wood"},
+         .Status = 0,
+         .Out = "Key: 286\nSpine: 75-80#\nShaft: 11/32\n"},
+        {.What = "wood: 99 lb recurve at 30 inches, group 13 capped at 11",
+         .Args = {"lookup", "wood", "--bow-weight", "99", "--length=30"},
+         .Status = 0,
+         .Out = "Key: 3011\nSpine: 110-115\nShaft: 23/64\n"},
+        {.What = "wood: not available",
+         .Args = {"lookup", "wood", "--bow-type", "longbow"},
+         .Status = 1,
+         .Err = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length\n"},
+        {.What = "easton defaults: 64 - 3 = 61 lb, column 7; the last matching record stays",
+         .Args = {"lookup", "easton"},
+         .Status = 0,
+         .Out = "Effective weight: 61 Lbs\nColumn: 7\nKey: 287\n2214\tXX75\t289\n2413\tXX78\t296\n" +
+                amoLine + "276 grs\n"},
+        {.What = "easton: a heavy compound goes to column 10",
+         .Args = {"lookup", "easton", "--bow-type", "round-wheel", "--bow-weight", "112", "--broadhead",
+                  "140-160", "--length", "33", "--overdraw", "2"},
+         .Status = 0,
+         .Out =
+             [&] {
+                 std::string rows = "Effective weight: 117 Lbs\nColumn: 10\nKey: 3310\n";
+                 for (int row = 1; row <= 7; ++row)
+                     rows += "Sh" + std::to_string(row) + "\tMh" + std::to_string(row) + "\tWh" +
+                             std::to_string(row) + "\n";
+                 return rows + amoLine + "632 grs\n";
+             }()},
+        {.What = "easton: not available",
+         .Args = {"lookup", "easton", "--length", "24"},
+         .Status = 1,
+         .Err = "Sorry: Datas not existing for this values\n"},
+        {.What = "amo defaults: class 6",
+         .Args = {"lookup", "amo"},
+         .Status = 0,
+         .Out = "AMO class: 6\nAMO key: 286\n" + amoLine + "276 grs\n"},
+        {.What = "amo: no record",
+         .Args = {"lookup", "amo", "--bow-weight", "20"},
+         .Status = 1,
+         .Out = "AMO class: 0\nAMO key: 280\n",
+         .Err = "No AMO record for key \"280\"\n"},
+        {.What = "a choice outside its list",
+         .Args = {"lookup", "easton", "--broadhead", "200"},
+         .Status = 2,
+         .Err = "quillmar-charts: --broadhead \"200\" is not one of 65-85, 90-110, 115-135, 140-160\n"},
+        {.What = "a choice of another lookup",
+         .Args = {"lookup", "amo", "--release", "yes"},
+         .Status = 2,
+         .Err = "quillmar-charts: --release is not a choice of this lookup\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(c.Args), c.Status);
+        EXPECT_EQ(out.str(), c.Out);
+        EXPECT_EQ(err.str(), c.Err);
+    }
+}
+
+TEST_F(ChartLookupTest, MissingChartsGiveTheWindowsMessages) {
+    std::filesystem::create_directory("empty");
+    EXPECT_EQ(Run({"lookup", "wood", "--charts", "empty"}), 1);
+    EXPECT_EQ(Run({"lookup", "easton", "--charts=empty"}), 1);
+    EXPECT_EQ(Run({"lookup", "amo", "--charts", "empty"}), 1);
+    EXPECT_EQ(err.str(), "File FLBOIS.DAT not Found!\nFile *.DA2 not found: Please, reinstall Quillmar\n"
+                         "File *.DA3 not found: Please, reinstall Quillmar\n");
+    EXPECT_TRUE(std::filesystem::exists("QUILLMAR.DA1")); // back in the directory it started in
+
+    // The chart is there but its last record is cut short: the program's input/output error.
+    WriteFile("QUILLMAR.DA3", AmoBytes("280", "150") + "\x03");
+    err.str("");
+    EXPECT_EQ(Run({"lookup", "amo"}), 1);
+    EXPECT_EQ(err.str(), "Erreur E/S 100.\n");
 }
 
 } // namespace

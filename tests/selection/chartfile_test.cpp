@@ -98,6 +98,51 @@ TEST_F(ChartFileTest, ReadsEveryRecordAcrossBufferRefills) {
     EXPECT_EQ(ReadShortString(file.Read(), 6), "0");
 }
 
+TEST_F(ChartFileTest, AScanHandsOverEveryMatchAcrossBufferRefills) {
+    // 14-byte records straddle the buffer's refills; every seventh one matches, some at the seams.
+    constexpr int count = 20000;
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += Field(i % 7 == 0 ? "286" : "2860", 5) + Field(std::to_string(i), 7);
+    WriteFile("chart", bytes);
+    RecordFile file;
+    std::vector<int> handed;
+    const auto receive = [&](const unsigned char* record) {
+        handed.push_back(std::stoi(ReadShortString(record + 6, 7)));
+    };
+    EXPECT_EQ(ScanRecords(file, "chart", 14, "286", receive), ScanAnswer::Found);
+    ASSERT_EQ(handed.size(), static_cast<std::size_t>((count + 6) / 7));
+    for (std::size_t n = 0; n < handed.size(); ++n)
+        ASSERT_EQ(handed[n], static_cast<int>(7 * n));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ScanRecords(file, "chart", 14, "28", receive), ScanAnswer::NotFound);
+}
+
+TEST(KeyMatcherTest, ComparesTheKeyFieldAsItWouldBeRead) {
+    struct Case {
+        const char* What;
+        std::string Record;
+        std::string Key;
+        bool Matches;
+    };
+    const Case cases[] = {
+        {"equal", Field("286", 5) + "tail", "286", true},
+        {"longer field", Field("2860", 5) + "tail", "286", false},
+        {"shorter field", Field("28", 5) + "tail", "286", false},
+        {"bytes behind the length ignored", Field("28699", 5, 3) + "tail", "286", true},
+        {"case and spaces count", Field("28a ", 5) + "tail", "28A", false},
+        {"a damaged length is cut at five", Field("33100", 5, 200) + "tail", "33100", true},
+        {"a key longer than the field never matches", Field("33100", 5, 6) + "tail", "331000", false},
+        {"empty key, empty field", Field("", 5) + "tail", "", true},
+        {"NUL bytes are key bytes", Field(std::string("28\0", 3), 5) + "tail", "28", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(KeyMatcher(c.Key).Matches(reinterpret_cast<const unsigned char*>(c.Record.data())),
+                  c.Matches);
+    }
+}
+
 TEST_F(ChartFileTest, APartialLastRecordFailsOnItsReadAfterTheWholeOnes) {
     WriteFile("short", Field("a", 6) + Field("b", 6) + "\x01z");
     RecordFile file;
@@ -125,6 +170,15 @@ TEST_F(ChartFileTest, AWriteLockHolderRefusesTheSharedOpenAndTheOpenRefusesWrite
     ::flock(writer, LOCK_UN);
     EXPECT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
     ::close(writer);
+}
+
+TEST(ShortStringTest, AShownTextEndsAtItsFirstNulByte) {
+    const std::string padded = Field("2214", 7, 9);
+    EXPECT_EQ(ReadShortString(reinterpret_cast<const unsigned char*>(padded.data()), 7),
+              std::string("2214\0\0\0", 7));
+    EXPECT_EQ(ShownText(reinterpret_cast<const unsigned char*>(padded.data()), 7), "2214");
+    const std::string inside = Field(std::string("a\0b", 3), 7);
+    EXPECT_EQ(ShownText(reinterpret_cast<const unsigned char*>(inside.data()), 7), "a");
 }
 
 TEST(ShortStringTest, ADamagedLengthByteIsCutAtTheCapacity) {

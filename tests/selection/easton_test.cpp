@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +79,45 @@ constexpr Bands BandTable[] = {
     {2, {36, 41, 46, 51, 56, 61, 66, 72, 78, 84, 90}, 101},
     {3, {31, 36, 41, 46, 51, 56, 61, 66, 72, 78, 84}, 95},
 };
+
+TEST(BowWeightRangeTest, EachBroadheadClassLowersBothEndsByThreePounds) {
+    struct Case {
+        const char* What;
+        int BowType, BroadheadClass;
+        BowWeightBounds Bounds;
+    };
+    const Case cases[] = {
+        {.What = "recurve, lightest heads", .BowType = 0, .BroadheadClass = 0, .Bounds = {35, 94}},
+        {.What = "recurve, heaviest heads", .BowType = 0, .BroadheadClass = 3, .Bounds = {26, 85}},
+        {.What = "round wheel, class 0", .BowType = 1, .BroadheadClass = 0, .Bounds = {50, 112}},
+        {.What = "round wheel, heaviest heads", .BowType = 1, .BroadheadClass = 3, .Bounds = {41, 103}},
+        {.What = "soft cam, start class", .BowType = 2, .BroadheadClass = 2, .Bounds = {39, 100}},
+        {.What = "hard cam, class 1", .BowType = 3, .BroadheadClass = 1, .Bounds = {37, 97}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BowWeightRange(c.BowType, c.BroadheadClass), c.Bounds) << c.What;
+}
+
+TEST(BowWeightRangeTest, EveryClassReachesTheSameCorrectedWeights) {
+    for (int bowType = 0; bowType < 4; ++bowType) {
+        const auto corrected = [bowType](int broadheadClass, int weight) {
+            EastonSelection selection;
+            selection.BowType = bowType;
+            selection.BroadheadClass = broadheadClass;
+            selection.BowWeight = weight;
+            return EffectiveWeight(selection);
+        };
+        const BowWeightBounds first = BowWeightRange(bowType, 0);
+        for (int broadheadClass = 1; broadheadClass < 4; ++broadheadClass) {
+            const BowWeightBounds bounds = BowWeightRange(bowType, broadheadClass);
+            EXPECT_EQ(corrected(broadheadClass, bounds.Minimum), corrected(0, first.Minimum));
+            EXPECT_EQ(corrected(broadheadClass, bounds.Maximum), corrected(0, first.Maximum));
+        }
+    }
+    EXPECT_THROW(BowWeightRange(4, 0), std::out_of_range);
+    EXPECT_THROW(BowWeightRange(0, -1), std::out_of_range);
+    EXPECT_THROW(BowWeightRange(0, 4), std::out_of_range);
+}
 
 TEST(ChartColumnTest, EveryBandEdgeOfEveryBowType) {
     for (const auto& bands : BandTable)
@@ -202,9 +242,12 @@ TEST_F(ScanChartTest, DamagedLengthBytesAreCutAtTheirFields) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sb1"));
     handed.clear();
+    // The key compares byte for byte, padding and all; the texts handed over end at the padding,
+    // so a window never draws the zeros.
     EXPECT_EQ(Scan(std::string("287\0\0", 5)), ScanAnswer::Found);
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sa1\0\0\0\0", 7));
+    EXPECT_EQ(handed[0].Key, "287");
+    EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
     EXPECT_EQ(handed[0].Rows[0].Model, "Ma1");
 }
 

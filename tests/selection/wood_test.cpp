@@ -140,11 +140,28 @@ TEST_F(WoodChartTest, APartialLastRecordFailsOnlyWhenTheScanReachesIt) {
     EXPECT_EQ(chart.CurrentWoodRecord().Spine, "found"); // the last whole record read
 }
 
-TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFields) {
-    WriteFile("QUILLMAR.DA1", Field("286", 5) + Field("1234567", 7, 255) + Field("ABCDE", 5, 99));
+TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFieldsAndTheirPadding) {
+    WriteFile("QUILLMAR.DA1", Field("286", 5) + Field("1234567", 7, 255) + Field("ABCDE", 5, 99) +
+                                  Field("287", 5) + Field("2214", 7, 9) + Field("5/16", 5, 5));
     ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
     EXPECT_EQ(chart.CurrentWoodRecord().Spine, "1234567");
     EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "ABCDE");
+    // The zeros behind a too-large length byte end the text: "2214", not "2214" and three NULs.
+    ASSERT_EQ(chart.FindWoodShaft({69, 5, 2}, dialogs).Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "2214");
+    EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "5/16");
+}
+
+TEST_F(WoodChartTest, TheFirstMatchAndTheLastRecordAcrossBufferRefills) {
+    // 20-byte records do not line up with the 64 KiB buffer: some straddle its refills.
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += WoodBytes(i == 6553 || i == 9000 ? "286" : "285", std::to_string(i), "");
+    WriteFile("QUILLMAR.DA1", bytes + WoodBytes("2810", "last", ""));
+    ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "6553");
+    EXPECT_EQ(chart.FindWoodShaft({64, 5, 0}, dialogs).Kind, WoodAnswerKind::NotAvailable); // "284"
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "last");
 }
 
 TEST_F(WoodChartTest, AChartHeldByAWriterCannotBeOpened) {

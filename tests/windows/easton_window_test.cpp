@@ -12,6 +12,8 @@
 #include "windows/main.h"
 
 #include <QScrollBar>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -36,12 +38,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Easton));
     }
 
-    // Puts the choices back as the program creates them, the overdraw amount included.
-    static void Restart() {
-        Easton->LBOverdraw->SetItemIndex(-1);
-        Easton->EastonSelection.OverdrawAmount = 0;
-        Easton->Image2->hide();
-        Easton->ResetChoices();
+    // The windows made afresh, within a test that tries several cases.
+    void Restart() {
+        WorkingWindowTest::SetUp();
+        Form1->BtEastonClick();
     }
 
     static QStringList ChartTexts() {
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-// Runs first in this program, so both windows show what their creation left in them.
+// Both windows show what their creation left in them.
 TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) {
     EXPECT_EQ(Summary(),
               (QStringList{"Recurve or Longbow", "64 Lbs", "28\"", "115 to 135 grs.", "Yes", "No", "No"}));
@@ -129,25 +129,73 @@ TEST_F(EastonWindow, FirstShowingHasTheStartValuesAndTheChartItsDesignCaptions) 
 // one and both weight labels follow.
 TEST_F(EastonWindow, BowWeightBoundsFollowBowTypeAndBroadhead) {
     struct Case {
-        int bowType, broadhead, weight; // set in this order, by the user
-        int clickBowType;               // then this bow type is clicked
-        int minimum, maximum, result;
+        const char* What;
+        int BowType, Broadhead, Weight; // set in this order, by the user
+        int ClickBowType;               // then this bow type is clicked
+        int Minimum, Maximum, Result;
     };
     const std::vector<Case> cases{
-        {0, 3, 30, 1, 41, 103, 41}, {1, 0, 112, 0, 35, 94, 94}, {2, 1, 70, 3, 37, 97, 70},
-        {3, 2, 34, 2, 39, 100, 39}, {0, 0, 94, 3, 40, 100, 94}, {1, 3, 103, 0, 26, 85, 85},
+        {.What = "recurve with the heaviest heads to a round wheel: up to its minimum",
+         .BowType = 0,
+         .Broadhead = 3,
+         .Weight = 30,
+         .ClickBowType = 1,
+         .Minimum = 41,
+         .Maximum = 103,
+         .Result = 41},
+        {.What = "heaviest round wheel to a recurve: down to its maximum",
+         .BowType = 1,
+         .Broadhead = 0,
+         .Weight = 112,
+         .ClickBowType = 0,
+         .Minimum = 35,
+         .Maximum = 94,
+         .Result = 94},
+        {.What = "soft cam to hard cam within the bounds: unchanged",
+         .BowType = 2,
+         .Broadhead = 1,
+         .Weight = 70,
+         .ClickBowType = 3,
+         .Minimum = 37,
+         .Maximum = 97,
+         .Result = 70},
+        {.What = "hard cam to soft cam: up to its minimum",
+         .BowType = 3,
+         .Broadhead = 2,
+         .Weight = 34,
+         .ClickBowType = 2,
+         .Minimum = 39,
+         .Maximum = 100,
+         .Result = 39},
+        {.What = "recurve at its top to a hard cam: unchanged",
+         .BowType = 0,
+         .Broadhead = 0,
+         .Weight = 94,
+         .ClickBowType = 3,
+         .Minimum = 40,
+         .Maximum = 100,
+         .Result = 94},
+        {.What = "round wheel to a recurve with the heaviest heads: down to its maximum",
+         .BowType = 1,
+         .Broadhead = 3,
+         .Weight = 103,
+         .ClickBowType = 0,
+         .Minimum = 26,
+         .Maximum = 85,
+         .Result = 85},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         Restart();
-        ClickItem(Easton->LBBowtype, c.bowType);
-        ClickItem(Easton->LBBroad, c.broadhead);
-        Easton->SBBowWeight->setValue(c.weight);
-        ASSERT_EQ(Easton->EastonSelection.BowWeight, c.weight);
-        ClickItem(Easton->LBBowtype, c.clickBowType);
-        const QString text = QString::number(c.result) + " Lbs";
-        EXPECT_EQ(Easton->SBBowWeight->minimum(), c.minimum) << c.bowType << c.broadhead << c.weight;
-        EXPECT_EQ(Easton->SBBowWeight->maximum(), c.maximum) << c.bowType << c.broadhead << c.weight;
-        EXPECT_EQ(Easton->EastonSelection.BowWeight, c.result) << c.bowType << c.broadhead << c.weight;
+        ClickItem(Easton->LBBowtype, c.BowType);
+        ClickItem(Easton->LBBroad, c.Broadhead);
+        Easton->SBBowWeight->setValue(c.Weight);
+        ASSERT_EQ(Easton->EastonSelection.BowWeight, c.Weight);
+        ClickItem(Easton->LBBowtype, c.ClickBowType);
+        const QString text = QString::number(c.Result) + " Lbs";
+        EXPECT_EQ(Easton->SBBowWeight->minimum(), c.Minimum);
+        EXPECT_EQ(Easton->SBBowWeight->maximum(), c.Maximum);
+        EXPECT_EQ(Easton->EastonSelection.BowWeight, c.Result);
         EXPECT_EQ(Easton->LabBW->Caption(), text);
         EXPECT_EQ(Easton->LabBWDisplay->Caption(), text);
     }
@@ -169,7 +217,6 @@ TEST_F(EastonWindow, BowWeightBoundsFollowBowTypeAndBroadhead) {
 }
 
 TEST_F(EastonWindow, OverdrawAndAmountEchoes) {
-    Restart();
     ClickRadio(Easton->RGOverdraw, 1);
     EXPECT_EQ(Easton->LabOVD->Caption(), "Yes");
     EXPECT_TRUE(Easton->LBOverdraw->isEnabled());
@@ -198,7 +245,6 @@ TEST_F(EastonWindow, OverdrawAndAmountEchoes) {
 }
 
 TEST_F(EastonWindow, Image1ResetsAllButTheAmountAndItsDoubleClickShowsThePortrait) {
-    Restart();
     ClickItem(Easton->LBBowtype, 2);
     ClickItem(Easton->LBBroad, 0);
     ClickItem(Easton->LBArrowlen, 1);
@@ -241,7 +287,6 @@ TEST_F(EastonWindow, Image1ResetsAllButTheAmountAndItsDoubleClickShowsThePortrai
 }
 
 TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
-    Restart();
     WriteCharts();
     Press(Easton->Compute);
     EXPECT_TRUE(Boxes().empty());
@@ -252,7 +297,6 @@ TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
                                    "No", "", "No"}));
     EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
     EXPECT_EQ(Result->LAmo->Caption(), AmoText("310"));
-    EXPECT_EQ(Easton->ComputedSelection.BowWeight, 64);
 
     // Echo of an overdraw on a recurve: shown though it does not change the weight; an amount never
     // clicked is the first one.
@@ -270,11 +314,6 @@ TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
         EXPECT_EQ(Result->LOVDn->Caption(), c.overdraw);
         EXPECT_EQ(Easton->ChartKeyText, "287");
     }
-
-    // The selection kept for the report is the computed one, not what is chosen after.
-    ClickItem(Easton->LBArrowlen, 0);
-    EXPECT_EQ(Easton->ComputedSelection.ArrowLengthIndex, 5);
-    EXPECT_EQ(Easton->EastonSelection.ArrowLengthIndex, 0);
 }
 
 // The boxes in turn, with whether the chart window was shown when each came up.
@@ -287,73 +326,125 @@ public:
     }
 };
 
-TEST_F(EastonWindow, ComputeOutcomesWithoutARecordOrAChartFile) {
+// An answer is shown and printed only beside the choices it was computed for: whatever follows a
+// Compute that found everything (a changed choice, no record, a missing or damaged chart), the chart
+// window never shows or prints rows or an AMO line of an earlier Compute beside newer choices.
+TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
     struct Case {
-        const char* what;
-        bool easton, amo;           // which chart files exist
-        bool key237;                // choose 23 inches: a key no record holds
-        std::vector<QString> boxes; // captions in turn
-        std::vector<bool> chartShown;
-        bool shown;
-        bool rows; // the found record's rows, or an empty chart
-        QString amoLine;
+        const char* What;
+        std::function<void()> Then; // after the first Compute, with the chart window left open
+        bool ComputeAgain;
+        std::vector<QString> Boxes; // captions in turn
+        std::vector<bool> ChartShown;
+        QString ArrowLength; // the echo
+        bool Rows;           // the found record's rows, or an empty chart
+        QString Amo;
     };
     const std::vector<Case> cases{
-        {"no record", true, true, true, {"Sorry"}, {false}, false, false, AmoText("310")},
-        {"no QUILLMAR.DA2",
-         false,
-         true,
-         false,
-         {"File *.DA2 not found"},
-         {false},
-         true,
-         false,
-         AmoText("310")},
-        {"no QUILLMAR.DA3", true, false, false, {"File *.DA3 not found"}, {true}, true, true, ""},
-        {"neither",
-         false,
-         false,
-         false,
-         {"File *.DA2 not found", "File *.DA3 not found"},
-         {false, true},
-         true,
-         false,
-         ""},
+        {.What = "choices changed after Compute",
+         .Then =
+             [] {
+                 ClickItem(Easton->LBArrowlen, 0);
+                 ClickItem(Easton->LBBowtype, 2);
+             },
+         .ComputeAgain = false,
+         .Boxes = {},
+         .ChartShown = {},
+         .ArrowLength = "28\"",
+         .Rows = true,
+         .Amo = AmoText("310")},
+        {.What = "no record",
+         .Then = [] { ClickItem(Easton->LBArrowlen, 0); },
+         .ComputeAgain = true,
+         .Boxes = {"Sorry"},
+         .ChartShown = {true},
+         .ArrowLength = "23\"",
+         .Rows = false,
+         .Amo = ""},
+        {.What = "no QUILLMAR.DA2",
+         .Then = [] { std::filesystem::remove(EastonChartFileName); },
+         .ComputeAgain = true,
+         .Boxes = {"File *.DA2 not found"},
+         .ChartShown = {true},
+         .ArrowLength = "28\"",
+         .Rows = false,
+         .Amo = AmoText("310")},
+        {.What = "no QUILLMAR.DA3",
+         .Then = [] { std::filesystem::remove(AmoChartFileName); },
+         .ComputeAgain = true,
+         .Boxes = {"File *.DA3 not found"},
+         .ChartShown = {true},
+         .ArrowLength = "28\"",
+         .Rows = true,
+         .Amo = ""},
+        {.What = "neither chart",
+         .Then =
+             [] {
+                 std::filesystem::remove(EastonChartFileName);
+                 std::filesystem::remove(AmoChartFileName);
+             },
+         .ComputeAgain = true,
+         .Boxes = {"File *.DA2 not found", "File *.DA3 not found"},
+         .ChartShown = {true, true},
+         .ArrowLength = "28\"",
+         .Rows = false,
+         .Amo = ""},
+        {.What = "a damaged QUILLMAR.DA2 without the record",
+         .Then =
+             [] {
+                 WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("2310", "X")}, 100);
+                 ClickItem(Easton->LBArrowlen, 1);
+             },
+         .ComputeAgain = true,
+         .Boxes = {"QUILLMAR32"},
+         .ChartShown = {},
+         .ArrowLength = "24\"",
+         .Rows = false,
+         .Amo = ""},
     };
     for (const Case& c : cases) {
-        // Each begins after a compute that found everything, its chart window hidden again.
+        SCOPED_TRACE(c.What);
         Restart();
         WriteCharts();
         Press(Easton->Compute);
         ASSERT_EQ(ChartTexts(), RecordTexts("287", "B"));
-        Result->Hide();
-        if (!c.easton)
-            std::filesystem::remove(EastonChartFileName);
-        if (!c.amo)
-            std::filesystem::remove(AmoChartFileName);
-        if (c.key237)
-            ClickItem(Easton->LBArrowlen, 0);
+        ASSERT_TRUE(Result->isVisible());
+        c.Then();
 
-        ShownRecorder recorder;
-        SetMessageSink(&recorder);
-        Press(Easton->Compute);
-        SetMessageSink(&boxes_.Recorder);
-
+        ScopedOverride<ShownRecorder> recorder;
+        if (c.ComputeAgain)
+            Press(Easton->Compute);
         std::vector<QString> captions;
-        for (const auto& box : recorder.Records)
+        for (const auto& box : recorder->Records)
             captions.push_back(box.caption);
-        EXPECT_EQ(captions, c.boxes) << c.what;
-        EXPECT_EQ(recorder.ChartShown, c.chartShown) << c.what;
-        EXPECT_EQ(Result->isVisible(), c.shown) << c.what;
-        // The echo is new; rows of an earlier compute would not belong to it.
-        EXPECT_EQ(Result->LArrowLen->Caption(), c.key237 ? "23\"" : "28\"") << c.what;
-        EXPECT_EQ(ChartTexts(), c.rows ? RecordTexts("287", "B") : EmptyChart()) << c.what;
-        EXPECT_EQ(Result->LAmo->Caption(), c.amoLine) << c.what;
+        EXPECT_EQ(captions, c.Boxes);
+        EXPECT_EQ(recorder->ChartShown, c.ChartShown);
+
+        // On screen.
+        EXPECT_TRUE(Result->isVisible());
+        EXPECT_EQ(Result->LArrowLen->Caption(), c.ArrowLength);
+        EXPECT_EQ(ChartTexts(), c.Rows ? RecordTexts("287", "B") : EmptyChart());
+        EXPECT_EQ(Result->LAmo->Caption(), c.Amo);
+
+        // On paper: the same answer beside the same choices.
+        ScopedRecordingPrinter printer;
+        Press(Result->BPrint);
+        std::map<int, QString> printed; // by slot * 10 + column (0 at the margin, 1-3 the chart's)
+        const int lineHeight = printer->Height / 50;
+        for (const auto& text : printer->Texts)
+            printed[(text.Y - 1) / lineHeight * 10 + (text.X - 10) / 300] = text.Text;
+        EXPECT_EQ(printed[50], "Your Arrow Length: " + c.ArrowLength.chopped(1));
+        EXPECT_EQ(printed[60], "Your Bow Type: Recurve or Longbow");
+        QStringList rows;
+        for (int row = 0; row < 7; ++row)
+            for (int column = 1; column <= 3; ++column)
+                rows << printed[(16 + row) * 10 + column];
+        EXPECT_EQ(rows, ChartTexts().mid(1));
+        EXPECT_EQ(printed[230], c.Amo);
     }
 }
 
 TEST_F(EastonWindow, BoxTextsAndIcons) {
-    Restart();
     Press(Easton->Compute);
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[0].text, "Please, reinstall Quillmar");
@@ -371,7 +462,6 @@ TEST_F(EastonWindow, BoxTextsAndIcons) {
 
 // A partial last record ends the compute in the general error report; what was written before stays.
 TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
-    Restart();
     WriteCharts();
     Press(Easton->Compute);
     Result->Hide();
@@ -388,7 +478,9 @@ TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
     EXPECT_EQ(Result->LOverDraw->Caption(), "Yes");
     EXPECT_EQ(ChartTexts(), RecordTexts("287", "C"));
     EXPECT_FALSE(Result->isVisible());
-    EXPECT_EQ(Result->LAmo->Caption(), earlierAmo);
+    // The earlier AMO line belonged to the earlier choices; this Compute never reached its own.
+    EXPECT_FALSE(earlierAmo.isEmpty());
+    EXPECT_EQ(Result->LAmo->Caption(), "");
 
     // The same fragment with no match before it: the old rows go, they belong to other choices.
     Boxes().clear();
@@ -409,7 +501,6 @@ TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
 }
 
 TEST_F(EastonWindow, ReturnHidesTheChartAndBringsTheEastonWindowForward) {
-    Restart();
     WriteCharts();
     Press(Easton->Compute);
     ASSERT_TRUE(Result->isVisible());
@@ -427,19 +518,18 @@ TEST_F(EastonWindow, HelpButtonsAskForTheEastonTopic) {
     Press(Easton->BAide);
     Press(Result->BitBtn1);
     Press(Easton->BAide);
-    ASSERT_EQ(help_.Recorder.Requests.size(), 3u);
+    ASSERT_EQ(help_->Requests.size(), 3u);
     // The help-kind button uses the help file in force; the chart window's sets it first.
-    EXPECT_EQ(help_.Recorder.Requests[0].file, "OTHER.HLP");
-    EXPECT_EQ(help_.Recorder.Requests[1].file, "QUILLMAR.HLP");
-    EXPECT_EQ(help_.Recorder.Requests[2].file, "QUILLMAR.HLP");
-    for (const auto& request : help_.Recorder.Requests) {
+    EXPECT_EQ(help_->Requests[0].file, "OTHER.HLP");
+    EXPECT_EQ(help_->Requests[1].file, "QUILLMAR.HLP");
+    EXPECT_EQ(help_->Requests[2].file, "QUILLMAR.HLP");
+    for (const auto& request : help_->Requests) {
         EXPECT_EQ(request.command, HELP_CONTEXT);
         EXPECT_EQ(request.data, 2);
     }
 }
 
 TEST_F(EastonWindow, KeyboardAloneComputes) {
-    Restart();
     WriteCharts();
     Easton->Show();
     QApplication::setActiveWindow(Easton);
@@ -461,14 +551,11 @@ TEST_F(EastonWindow, KeyboardAloneComputes) {
 
 // The report prints the choices the chart was computed for, not those changed since.
 TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
-    Restart();
     WriteCharts();
     Press(Easton->Compute);
     ClickItem(Easton->LBArrowlen, 0);
     ClickItem(Easton->LBBowtype, 2);
-    auto owned = std::make_unique<TRecordingPrinter>();
-    TRecordingPrinter* printer = owned.get();
-    std::unique_ptr<TPrinter> previous = SetPrinter(std::move(owned));
+    ScopedRecordingPrinter printer;
     Press(Result->BPrint);
     QStringList texts;
     for (const auto& text : printer->Texts)
@@ -481,7 +568,6 @@ TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
     EXPECT_EQ(printer->Ended, 1);
     EXPECT_EQ(Result->BPrint->text(), "&Print");
     EXPECT_TRUE(Result->BPrint->isEnabled());
-    SetPrinter(std::move(previous));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "controls/Label3d.h"
 #include "platform/customlabel.h"
+#include "platform/label.h"
 #include "platform/panel.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -47,6 +48,15 @@ protected:
         }
     }
 
+    // The first row of `area` in `picture` with a pixel that is not `ground`: the top of the ink.
+    static int InkTop(const QImage& picture, const QRect& area, QRgb ground) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (picture.pixel(x, y) != ground)
+                    return y;
+        return -1;
+    }
+
     static void Shoot(QWidget* window, const char* file) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->grab().save(QString::fromLatin1(QUILLMAR_SHOT_DIR) + "/" + file);
@@ -67,6 +77,14 @@ TEST_F(WindowLayout, WoodWindowAfterCompute) {
     for (QLineEdit* edit : {FrWood->shaft, FrWood->Spine})
         EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
             << edit->text().toStdString();
+    // Each answer stands on the line of its caption, and the weight keeps some air from its caption.
+    const QImage panel = FrWood->PResult->grab().toImage();
+    const QRgb navy = panel.pixel(FrWood->shaft->geometry().topRight());
+    for (const auto& [caption, edit] :
+         {std::pair{FrWood->Label1, FrWood->shaft}, {FrWood->Label2, FrWood->Spine}})
+        EXPECT_NEAR(InkTop(panel, edit->geometry(), navy), InkTop(panel, caption->geometry(), navy), 1)
+            << edit->objectName().toStdString();
+    EXPECT_GE(FrWood->LabBWChoice->x() - (FrWood->Label3->x() + FrWood->Label3->width()), 4);
     Shoot(FrWood, "wood-window.png");
 }
 
@@ -87,8 +105,24 @@ TEST_F(WindowLayout, EastonAndChartWindowsAfterCompute) {
     EXPECT_TRUE(Result->LAmo->Caption().startsWith("AMO Minimum Arrow Weight"));
     ExpectTextsUnclipped(Easton);
     ExpectTextsUnclipped(Result);
+    // The overdraw amount's caption stays inside its panel's bevel.
+    EXPECT_LE(Easton->Label8->x() + Easton->Label8->width(),
+              Easton->Panel5->width() - Easton->Panel5->BevelWidth());
     Shoot(Easton, "easton-window.png");
     Shoot(Result, "chart-window.png");
+}
+
+// The Easton window grows but never shrinks below its designed size, so every control stays in reach.
+TEST_F(WindowLayout, EastonWindowKeepsItsDesignedSizeAtLeast) {
+    Form1->BtEastonClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Easton));
+    const QSize designed = Easton->size();
+    Easton->resize(300, 250);
+    EXPECT_EQ(Easton->size(), designed);
+    Easton->resize(designed + QSize(100, 50));
+    EXPECT_EQ(Easton->size(), designed + QSize(100, 50));
+    for (QWidget* control : std::initializer_list<QWidget*>{Easton->Compute, Easton->BtClose, Easton->Panel4})
+        EXPECT_TRUE(Easton->rect().contains(control->geometry())) << control->objectName().toStdString();
 }
 
 // The disabled short-bow question and overdraw amounts stay readable on their grounds.

@@ -40,17 +40,18 @@ template <class T> T* Find(QWidget* window, const char* name) {
     return found;
 }
 
-// Every test starts as the program does: only the main window shown.
+// Every test starts as the program does: the four windows made afresh, only the main one shown.
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (TForm* form : Application->Forms())
-            form->Hide();
-        Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
+        Application->ReleaseForms();
+        InitialiseApplication(*Application);
         Application->ShowMainForm();
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
+    void TearDown() override { Application->ReleaseForms(); }
+
     void Click(QWidget* window, const char* button) {
         QTest::mouseClick(Find<TBitBtn>(window, button), Qt::LeftButton);
     }
@@ -91,10 +92,16 @@ TEST_F(Windows, MainWindowControlsSitAtTheirPlacesInsideTheWindow) {
         QString hint;
     };
     const Control controls[] = {
-        {"help", {8, 396, 81, 41}, "&Help", "Read me!"},
-        {"Wood", {160, 396, 148, 41}, "&Wood Arrows", "Go to compute Wood Arrows!"},
-        {"BtEaston", {329, 396, 148, 41}, "&Easton® Arrows", "Go to compute Easton® Arrows!"},
-        {"Exit", {544, 396, 75, 41}, "&Exit", ""},
+        {.name = "help", .place = {8, 396, 81, 41}, .caption = "&Help", .hint = "Read me!"},
+        {.name = "Wood",
+         .place = {160, 396, 148, 41},
+         .caption = "&Wood Arrows",
+         .hint = "Go to compute Wood Arrows!"},
+        {.name = "BtEaston",
+         .place = {329, 396, 148, 41},
+         .caption = "&Easton® Arrows",
+         .hint = "Go to compute Easton® Arrows!"},
+        {.name = "Exit", .place = {544, 396, 75, 41}, .caption = "&Exit", .hint = ""},
     };
     const QRect inside = Form1->rect();
     for (const Control& c : controls) {
@@ -158,7 +165,7 @@ TEST_F(Windows, NavigationBetweenTheWindows) {
         step.act();
         EXPECT_EQ(VisibleForms(), step.visible) << step.what;
     }
-    EXPECT_TRUE(boxes_.Recorder.Records.empty());
+    EXPECT_TRUE(boxes_->Records.empty());
 }
 
 TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
@@ -171,41 +178,65 @@ TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
     };
     // BAide's request uses the help file in force; the others set it first.
     const std::vector<Request> requests = {
-        {"main Help button", [this] { Click(Form1, "help"); }, "QUILLMAR.HLP", HELP_CONTENTS, 0},
-        {"main Help menu item", [] { Form1->Help2->trigger(); }, "QUILLMAR.HLP", HELP_CONTENTS, 0},
-        {"wood BHelp", [this] { Click(FrWood, "BHelp"); }, "QUILLMAR.HLP", HELP_CONTEXT, 3},
-        {"F1 on BHelp",
-         [] {
-             FrWood->Show();
-             FrWood->BHelp->setFocus();
-             QTest::keyClick(FrWood->BHelp, Qt::Key_F1);
-         },
-         "QUILLMAR.HLP", HELP_CONTEXT, 3},
-        {"F1 on Sortie asks nothing; BAide",
-         [this] {
-             QTest::keyClick(FrWood->Sortie, Qt::Key_F1);
-             Click(Easton, "BAide");
-         },
-         "QUILLMAR.HLP", HELP_CONTEXT, 2},
-        {"F1 on BAide",
-         [] {
-             Easton->Show();
-             Easton->BAide->setFocus();
-             QTest::keyClick(Easton->BAide, Qt::Key_F1);
-         },
-         "QUILLMAR.HLP", HELP_CONTEXT, 2},
-        {"chart BitBtn1 after another help file",
-         [this] {
-             Application->HelpFile = QStringLiteral("OTHER.HLP");
-             Click(Result, "BitBtn1");
-         },
-         "QUILLMAR.HLP", HELP_CONTEXT, 2},
+        {.what = "main Help button",
+         .act = [this] { Click(Form1, "help"); },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTENTS,
+         .data = 0},
+        {.what = "main Help menu item",
+         .act = [] { Form1->Help2->trigger(); },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTENTS,
+         .data = 0},
+        {.what = "wood BHelp",
+         .act = [this] { Click(FrWood, "BHelp"); },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTEXT,
+         .data = 3},
+        {.what = "F1 on BHelp",
+         .act =
+             [] {
+                 FrWood->Show();
+                 FrWood->BHelp->setFocus();
+                 QTest::keyClick(FrWood->BHelp, Qt::Key_F1);
+             },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTEXT,
+         .data = 3},
+        {.what = "F1 on Sortie asks nothing; BAide",
+         .act =
+             [this] {
+                 QTest::keyClick(FrWood->Sortie, Qt::Key_F1);
+                 Click(Easton, "BAide");
+             },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTEXT,
+         .data = 2},
+        {.what = "F1 on BAide",
+         .act =
+             [] {
+                 Easton->Show();
+                 Easton->BAide->setFocus();
+                 QTest::keyClick(Easton->BAide, Qt::Key_F1);
+             },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTEXT,
+         .data = 2},
+        {.what = "chart BitBtn1 after another help file",
+         .act =
+             [this] {
+                 Application->HelpFile = QStringLiteral("OTHER.HLP");
+                 Click(Result, "BitBtn1");
+             },
+         .file = "QUILLMAR.HLP",
+         .command = HELP_CONTEXT,
+         .data = 2},
     };
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Request& r = requests[i];
         r.act();
-        ASSERT_EQ(help_.Recorder.Requests.size(), i + 1) << r.what;
-        const auto& made = help_.Recorder.Requests.back();
+        ASSERT_EQ(help_->Requests.size(), i + 1) << r.what;
+        const auto& made = help_->Requests.back();
         EXPECT_EQ(made.file, r.file) << r.what;
         EXPECT_EQ(made.command, r.command) << r.what;
         EXPECT_EQ(made.data, r.data) << r.what;
@@ -215,8 +246,8 @@ TEST_F(Windows, HelpRequestsCarryTheirCommandAndData) {
 
 TEST_F(Windows, AboutBoxReadsTheMakersNotice) {
     Form1->About1->trigger();
-    ASSERT_EQ(boxes_.Recorder.Records.size(), 1u);
-    const auto& box = boxes_.Recorder.Records[0];
+    ASSERT_EQ(boxes_->Records.size(), 1u);
+    const auto& box = boxes_->Records[0];
     EXPECT_EQ(box.call, RecordingMessageSink::Call::MessageBox);
     EXPECT_EQ(box.text, QString::fromUtf8(maker::Notice));
     EXPECT_EQ(box.caption, QStringLiteral("QUILLMAR ver: 2.0 for Win95"));
@@ -240,8 +271,8 @@ TEST_F(Windows, AcceleratorsWorkFromTheKeyboard) {
 
     Form1->activateWindow();
     QTest::keyClick(Form1, Qt::Key_H, Qt::AltModifier);
-    ASSERT_EQ(help_.Recorder.Requests.size(), 1u);
-    EXPECT_EQ(help_.Recorder.Requests[0].command, HELP_CONTENTS);
+    ASSERT_EQ(help_->Requests.size(), 1u);
+    EXPECT_EQ(help_->Requests[0].command, HELP_CONTENTS);
 }
 
 // Exit ends the message loop at once, whichever window was used before.

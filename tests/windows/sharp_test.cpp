@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "resources/pictures.h"
+#include "windows/main.h"
 
 #include <QLabel>
 #include <QTest>
@@ -72,7 +73,17 @@ std::optional<QPoint> Place(const QImage& grab, const QImage& picture) {
     return std::nullopt;
 }
 
-TEST(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
+// The program's windows, made afresh as the program makes them.
+class SharpPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->ReleaseForms();
+        InitialiseApplication(*Application);
+    }
+    void TearDown() override { Application->ReleaseForms(); }
+};
+
+TEST_F(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
     for (const Shown& shown : kShown) {
         SCOPED_TRACE(shown.What);
         TForm* form = FormNamed(shown.Form);

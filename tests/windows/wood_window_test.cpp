@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <functional>
 
 namespace {
 
@@ -21,11 +22,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
     }
 
-    // Puts the window back as the program creates it.
-    static void Restart() {
-        FrWood->FormCreate();
-        FrWood->PResult->hide();
-        FrWood->Imprim->setEnabled(false);
+    // The windows made afresh, within a test that tries several cases.
+    void Restart() {
+        WorkingWindowTest::SetUp();
+        Form1->WoodClick();
     }
 
     static void WriteWoodChart(std::size_t tail = 0) {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-// Runs first in this program, so the window shows what its creation left in it.
+// The window shows what its creation left in it.
 TEST_F(WoodWindow, FirstShowingHasTheStartValues) {
     EXPECT_EQ(FrWood->LabBWChoice->Caption(), "64 Lbs");
     EXPECT_EQ(FrWood->LabBW->Caption(), "64 Lbs");
@@ -82,7 +82,6 @@ TEST_F(WoodWindow, FirstShowingHasTheStartValues) {
 }
 
 TEST_F(WoodWindow, ScrollBarStepsAndEndsEchoTheWeight) {
-    Restart();
     QScrollBar* bar = FrWood->BowWeight;
     struct Step {
         const char* what;
@@ -116,7 +115,6 @@ TEST_F(WoodWindow, ScrollBarStepsAndEndsEchoTheWeight) {
 }
 
 TEST_F(WoodWindow, ListsAnswerTheUserNotTheProgram) {
-    Restart();
     ClickItem(FrWood->ArrowLength, 0);
     EXPECT_EQ(FrWood->WoodSelection.ArrowLengthIndex, 0);
     EXPECT_EQ(FrWood->LabAL->Caption(), "23  Inches");
@@ -136,7 +134,6 @@ TEST_F(WoodWindow, ListsAnswerTheUserNotTheProgram) {
 }
 
 TEST_F(WoodWindow, ComputeShowsTheAnswerAndOnlyAnAnswerMayBePrinted) {
-    Restart();
     WriteWoodChart();
     Press(FrWood->BtDo);
     EXPECT_TRUE(Boxes().empty());
@@ -175,48 +172,58 @@ TEST_F(WoodWindow, ComputeShowsTheAnswerAndOnlyAnAnswerMayBePrinted) {
 // A lookup that finds no answer leaves Print as it was: disabled here, so nothing but an answer prints.
 TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
     struct Case {
-        const char* what;
-        std::function<void()> chart;
-        RecordingMessageSink::Call call;
-        QString caption;
-        QString text;
+        const char* What;
+        std::function<void()> Chart;
+        RecordingMessageSink::Call Call;
+        QString Caption;
+        QString Text;
     };
     const std::vector<Case> cases{
-        {"no record",
-         [] {
-             WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}});
-         },
-         RecordingMessageSink::Call::MessageDlg, "Avertissement",
-         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
-        {"no chart file", [] {}, RecordingMessageSink::Call::MessageDlg, "Erreur",
-         "File FLBOIS.DAT not Found!"},
-        {"partial last record",
-         [] {
-             WriteWoodChart(0);
-             std::filesystem::resize_file(WoodChartFileName, 27);
-         },
-         RecordingMessageSink::Call::ShowException, "QUILLMAR32", "Erreur E/S 100."},
-        {"empty chart", [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
-         RecordingMessageSink::Call::MessageDlg, "Avertissement",
-         "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+        {.What = "no record",
+         .Chart =
+             [] {
+                 WriteChart(WoodChartFileName, WoodLayout, {{"2310", "80-85#", "23/64"}});
+             },
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Avertissement",
+         .Text = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
+        {.What = "no chart file",
+         .Chart = [] {},
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Erreur",
+         .Text = "File FLBOIS.DAT not Found!"},
+        {.What = "partial last record",
+         .Chart =
+             [] {
+                 WriteWoodChart(0);
+                 std::filesystem::resize_file(WoodChartFileName, 27);
+             },
+         .Call = RecordingMessageSink::Call::ShowException,
+         .Caption = "QUILLMAR32",
+         .Text = "Erreur E/S 100."},
+        {.What = "empty chart",
+         .Chart = [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
+         .Call = RecordingMessageSink::Call::MessageDlg,
+         .Caption = "Avertissement",
+         .Text = "Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         Restart();
         std::filesystem::remove(WoodChartFileName);
-        c.chart();
+        c.Chart();
         Boxes().clear();
         Press(FrWood->BtDo);
-        ASSERT_EQ(Boxes().size(), 1u) << c.what;
-        EXPECT_EQ(Boxes()[0].call, c.call) << c.what;
-        EXPECT_EQ(Boxes()[0].caption, c.caption) << c.what;
-        EXPECT_EQ(Boxes()[0].text, c.text) << c.what;
-        EXPECT_FALSE(FrWood->Imprim->isEnabled()) << c.what;
-        EXPECT_FALSE(FrWood->PResult->isVisible()) << c.what;
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].call, c.Call);
+        EXPECT_EQ(Boxes()[0].caption, c.Caption);
+        EXPECT_EQ(Boxes()[0].text, c.Text);
+        EXPECT_FALSE(FrWood->Imprim->isEnabled());
+        EXPECT_FALSE(FrWood->PResult->isVisible());
     }
 }
 
 TEST_F(WoodWindow, TitleBarCloseDoesWhatCloseDoes) {
-    Restart();
     WriteWoodChart();
     Press(FrWood->BtDo);
     ASSERT_TRUE(FrWood->Imprim->isEnabled());
@@ -228,7 +235,6 @@ TEST_F(WoodWindow, TitleBarCloseDoesWhatCloseDoes) {
 }
 
 TEST_F(WoodWindow, KeyboardAloneComputes) {
-    Restart();
     WriteWoodChart();
     FrWood->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FrWood));
@@ -245,12 +251,9 @@ TEST_F(WoodWindow, KeyboardAloneComputes) {
 // Print writes the report of the answer shown, then waits for the next answer; a refused job leaves
 // Print enabled for another try.
 TEST_F(WoodWindow, PrintReportsTheAnswerOnce) {
-    Restart();
     WriteWoodChart();
     Press(FrWood->BtDo);
-    auto owned = std::make_unique<TRecordingPrinter>();
-    TRecordingPrinter* printer = owned.get();
-    std::unique_ptr<TPrinter> previous = SetPrinter(std::move(owned));
+    ScopedRecordingPrinter printer;
 
     printer->RefuseAt = TRecordingPrinter::Refuse::BeginDoc;
     Press(FrWood->Imprim);
@@ -271,7 +274,79 @@ TEST_F(WoodWindow, PrintReportsTheAnswerOnce) {
     EXPECT_EQ(printer->Ended, 1);
     EXPECT_FALSE(FrWood->Imprim->isEnabled());
     EXPECT_EQ(FrWood->Imprim->text(), "&Print");
-    SetPrinter(std::move(previous));
+}
+
+// A printed card pairs its answer with the choices that produced it: whatever happens between the
+// Compute that found the answer and the Print (a choice changed, a lookup that found nothing, the chart
+// gone or damaged), the card and the panel show that answer beside those choices.
+TEST_F(WoodWindow, PrintedCardPairsTheAnswerWithItsChoices) {
+    struct Case {
+        const char* What;
+        std::function<void()> Then; // after a Compute at 29 inches that found 296
+        QStringList Boxes;          // captions in turn
+    };
+    const std::vector<Case> cases{
+        {.What = "bow weight moved", .Then = [] { FrWood->BowWeight->setValue(80); }, .Boxes = {}},
+        {.What = "bow type and length chosen anew",
+         .Then =
+             [] {
+                 ClickItem(FrWood->BowType, 0);
+                 ClickItem(FrWood->ArrowLength, 0);
+             },
+         .Boxes = {}},
+        {.What = "not available",
+         .Then =
+             [] {
+                 ClickItem(FrWood->ArrowLength, 5);
+                 Press(FrWood->BtDo);
+             },
+         .Boxes = {"Avertissement"}},
+        {.What = "chart gone",
+         .Then =
+             [] {
+                 std::filesystem::remove(WoodChartFileName);
+                 FrWood->BowWeight->setValue(80);
+                 Press(FrWood->BtDo);
+             },
+         .Boxes = {"Erreur"}},
+        {.What = "chart damaged",
+         .Then =
+             [] {
+                 std::filesystem::resize_file(WoodChartFileName, 27);
+                 FrWood->BowWeight->setValue(80);
+                 Press(FrWood->BtDo);
+             },
+         .Boxes = {"QUILLMAR32"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restart();
+        Boxes().clear();
+        // No record for 28 inches at 64 lb; the last record of the file is another answer.
+        WriteChart(WoodChartFileName, WoodLayout,
+                   {{"296", "70-75#", "5/16"}, {"2810", "95-100#", "23/64"}, {"2310", "110-115", "23/64"}});
+        ClickItem(FrWood->ArrowLength, 6);
+        Press(FrWood->BtDo);
+        ASSERT_TRUE(Boxes().empty());
+        c.Then();
+        QStringList captions;
+        for (const auto& box : Boxes())
+            captions << box.caption;
+        EXPECT_EQ(captions, c.Boxes);
+
+        EXPECT_TRUE(FrWood->PResult->isVisible());
+        EXPECT_EQ(FrWood->Spine->text(), "70-75#");
+        EXPECT_EQ(FrWood->shaft->text(), "5/16");
+        ASSERT_TRUE(FrWood->Imprim->isEnabled());
+        ScopedRecordingPrinter printer;
+        Press(FrWood->Imprim);
+        QStringList texts;
+        for (const auto& text : printer->Texts)
+            texts << text.Text;
+        EXPECT_EQ(texts.mid(3),
+                  (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 29", "Your Bow Type: Recurve",
+                               " Your Spine calculated:   70-75#", " Your Shaft calculated:   5/16"}));
+    }
 }
 
 } // namespace

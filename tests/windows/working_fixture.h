@@ -1,11 +1,13 @@
-// Shared by the wood, Easton and chart window tests: the program's windows created once as the program
-// creates them, a fresh current directory for chart files per test, boxes and help requests recorded.
+// Shared by the wood, Easton and chart window tests: the program's windows made afresh for each test, a
+// fresh current directory for its chart files, boxes and help requests recorded.
 #pragma once
 
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/radiogroup.h"
 #include "selection/chartfile.h"
+#include "temporary_directory.h"
+#include "windows/main.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -26,23 +28,16 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << '}';
 }
 
+// The program's four windows made afresh for each test, as the program makes them at start-up, so no
+// test sees what another left in them; a fresh current folder for the chart files each test writes.
 class WorkingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmar-windows-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        std::filesystem::current_path(directory_);
+        Application->ReleaseForms();
+        InitialiseApplication(*Application);
     }
 
-    void TearDown() override {
-        for (TForm* form : Application->Forms())
-            form->Hide();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
+    void TearDown() override { Application->ReleaseForms(); }
 
     // A chart file of whole records (fields in record order), plus `tail` bytes of a partial record.
     static void WriteChart(const std::string& name, const RecordLayout& layout,
@@ -73,12 +68,9 @@ protected:
     }
     static void Press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    std::vector<RecordingMessageSink::Record>& Boxes() { return boxes_.Recorder.Records; }
+    std::vector<RecordingMessageSink::Record>& Boxes() { return boxes_->Records; }
 
+    TemporaryCurrentDirectory directory_{"quillmar-windows"};
     ScopedMessageRecorder boxes_;
     ScopedHelpRecorder help_;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
 };

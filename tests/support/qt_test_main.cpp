@@ -1,5 +1,6 @@
-// The platform tests share one application object, as the program does.
-
+// GoogleTest inside the program's application object, titled and with its help file as the program
+// sets them, so that boxes, help requests and the error report behave as in the program. Windows are
+// made by the tests that need them.
 #include "platform/application.h"
 
 #include <gtest/gtest.h>

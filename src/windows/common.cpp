@@ -1,0 +1,67 @@
+#include "windows/common.h"
+
+#include "controls/Bmscroll.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/radiogroup.h"
+#include "resources/pictures.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+
+QString ItemText(const TListBox* list, int index) {
+    const QListWidgetItem* item = list->item(index);
+    return item ? item->text() : QString();
+}
+
+QString ItemText(const TRadioGroup* group, int index) {
+    const QStringList items = group->Items();
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+QString ChartText(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString WeightText(int pounds) {
+    return QString::number(pounds) + QStringLiteral(" Lbs");
+}
+
+QString InchText(const QString& text) {
+    return text + QLatin1Char('"');
+}
+
+void SetFaceColour(QWidget* window, const QColor& colour) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void FitBefore(TLabel* label, int right) {
+    const int room = right - 2 - label->x();
+    if (label->fontMetrics().horizontalAdvance(label->Caption()) <= room)
+        return;
+    QFont narrower = label->font();
+    for (int stretch = 99; stretch >= 80; --stretch) {
+        narrower.setStretch(stretch);
+        if (QFontMetrics(narrower).horizontalAdvance(label->Caption()) <= room)
+            break;
+    }
+    label->setFont(narrower);
+}
+
+TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint) {
+    auto* banner = new TBMScroll(window);
+    banner->setObjectName(QStringLiteral("BMScroll1"));
+    banner->setGeometry(bounds);
+    banner->ComponentState.Include(csReading);
+    banner->SetBitmap(resources::Picture::Banner);
+    banner->ClickScroll = false;
+    banner->SetScrollIt(true);
+    if (!hint.isEmpty())
+        banner->setToolTip(hint);
+    banner->ComponentState.Exclude(csReading);
+    banner->Loaded();
+    return banner;
+}
