@@ -48,17 +48,18 @@ class LabelPicture : public QObject {
 public:
     LabelPicture(QLabel* label, Picture picture) : QObject(label), label_(label), picture_(picture) {}
 
+    // Decoded as the label is painted, the first time and again after a move to a screen of another
+    // ratio; the label then paints the picture in the same pass. A window is on screen before its
+    // pictures are decoded.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Shown first; painted without having been shown (a grab of a hidden window); moved to
-        // another screen.
-        const QEvent::Type type = event->type();
-        if (watched == label_ &&
-            (type == QEvent::Show || type == QEvent::Paint || type == QEvent::ScreenChangeInternal)) {
+        if (watched == label_ && event->type() == QEvent::Paint) {
             const int scale = ScaleFor(label_->devicePixelRatioF());
             if (scale != loadedScale_) {
                 loadedScale_ = scale;
                 label_->setPixmap(LoadPixmap(picture_, scale));
             }
+        } else if (watched == label_ && event->type() == QEvent::ScreenChangeInternal) {
+            label_->update();
         }
         return false;
     }
