@@ -48,26 +48,24 @@ class LabelPicture : public QObject {
 public:
     LabelPicture(QLabel* label, Picture picture) : QObject(label), label_(label), picture_(picture) {}
 
-    // Decoded as the label is painted, the first time and again after a move to a screen of another
-    // ratio; the label then paints the picture in the same pass. A window is on screen before its
-    // pictures are decoded.
+    // Decoded as the label is first painted, and again after a move to a screen of another ratio, and
+    // painted here in place of the label's own painting, at its top-left corner: a window is on screen
+    // before its pictures are decoded, and the label is painted once.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) {
-            const int scale = ScaleFor(label_->devicePixelRatioF());
-            if (scale != loadedScale_) {
-                loadedScale_ = scale;
-                label_->setPixmap(LoadPixmap(picture_, scale));
-            }
-        } else if (watched == label_ && event->type() == QEvent::ScreenChangeInternal) {
-            label_->update();
-        }
-        return false;
+        if (watched != label_ || event->type() != QEvent::Paint)
+            return false;
+        const int scale = ScaleFor(label_->devicePixelRatioF());
+        if (drawing_.isNull() || qRound(drawing_.devicePixelRatio()) != scale)
+            drawing_ = LoadPixmap(picture_, scale);
+        QPainter painter(label_);
+        painter.drawPixmap(label_->contentsRect().topLeft(), drawing_);
+        return true;
     }
 
 private:
     QLabel* label_;
     Picture picture_;
-    int loadedScale_ = 0;
+    QPixmap drawing_;
 };
 
 // An icon of one picture that decodes a drawing only when the icon is first asked for a pixmap: a
