@@ -1,17 +1,53 @@
 #include "platform/sound.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <memory>
 #include <utility>
 
 namespace {
 SoundService* installed = nullptr;
 
-// The real service stays to the end of the process: its sound effect cannot be torn down
-// once the application object is gone, so it is never torn down at all.
-QtSoundService& RealService() {
-    static QtSoundService* real = new QtSoundService;
+// Stands for the service on Qt Multimedia and loads its library with the first sound played; a stop
+// before then has nothing to stop.
+class LoadingSoundService : public SoundService {
+public:
+    bool Play(const std::string& name, unsigned flags) override {
+        if (!loaded_ && name.empty())
+            return true;
+        if (!loaded_ && !tried_) {
+            tried_ = true;
+            loaded_ = Load();
+        }
+        return loaded_ && loaded_->Play(name, flags);
+    }
+
+private:
+    static SoundService* Load() {
+        using Factory = SoundService* (*)();
+        // In sound/ beside the program first, then where the executable's own search path finds it.
+        QStringList places;
+        if (QCoreApplication::instance())
+            places << QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral("sound/libquillmar-sound"));
+        places << QStringLiteral("quillmar-sound");
+        for (const QString& place : places) {
+            QLibrary library(place);
+            if (auto factory = reinterpret_cast<Factory>(library.resolve("QuillmarNewSoundService")))
+                return factory();
+        }
+        return nullptr;
+    }
+
+    // Loaded once and kept: the library is never unloaded (QLibrary leaves it loaded), and its sound
+    // effect cannot be torn down once the application object is gone, so it is never torn down at all.
+    SoundService* loaded_ = nullptr;
+    bool tried_ = false;
+};
+
+SoundService& RealService() {
+    static LoadingSoundService* real = new LoadingSoundService;
     return *real;
 }
 } // namespace
@@ -26,46 +62,4 @@ SoundService* ReplaceService(SoundService* service) {
 
 bool sndPlaySound(const std::string& name, unsigned flags) {
     return CurrentSoundService().Play(name, flags);
-}
-
-struct QtSoundService::Impl {
-    // Made on the first sound played: a stop before then has nothing to stop.
-    std::unique_ptr<QSoundEffect> effect;
-};
-
-QtSoundService::QtSoundService() : impl_(std::make_unique<Impl>()) {}
-
-QtSoundService::~QtSoundService() = default;
-
-bool QtSoundService::Play(const std::string& name, unsigned flags) {
-    // A new sound ends the one before, as does an empty name.
-    if (impl_->effect)
-        impl_->effect->stop();
-    if (name.empty())
-        return true;
-    if (!impl_->effect)
-        impl_->effect = std::make_unique<QSoundEffect>();
-    QSoundEffect& effect = *impl_->effect;
-    const QFileInfo file(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
-    // There is no system sound to fall back on: a file that cannot be read plays nothing,
-    // with or without SND_NODEFAULT.
-    if (!file.isFile() || !file.isReadable()) {
-        effect.setSource(QUrl());
-        return false;
-    }
-    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect.source() != source)
-        effect.setSource(source);
-    effect.setLoopCount((flags & SND_LOOP) ? QSoundEffect::Infinite : 1);
-    // A sound still loading starts as soon as it is ready.
-    effect.play();
-    return effect.status() != QSoundEffect::Error;
-}
-
-bool QtSoundService::Playing() const {
-    return impl_->effect && impl_->effect->isPlaying();
-}
-
-std::string QtSoundService::Source() const {
-    return impl_->effect ? impl_->effect->source().toLocalFile().toStdString() : std::string();
 }

@@ -23,7 +23,10 @@ public:
     virtual bool Play(const std::string& name, unsigned flags) = 0;
 };
 
-// The service in use: the real one on Qt Multimedia unless a test installed another.
+// The service in use: the real one unless a test installed another. The real one is on Qt Multimedia,
+// in a library of its own (sound/libquillmar-sound.so beside the program) loaded with the first sound
+// played, so a program that plays none never loads Qt Multimedia and all it brings. Where that library
+// cannot be loaded, sounds are not played and the program goes on.
 SoundService& CurrentSoundService();
 // Installs `service` (not owned) in place of the one in use (nullptr: the real one) and answers the
 // one replaced.
@@ -31,21 +34,6 @@ SoundService* ReplaceService(SoundService* service);
 
 // The old system's call: routes to the current service.
 bool sndPlaySound(const std::string& name, unsigned flags);
-
-// The real service: one QSoundEffect, so a new sound or a stop ends the one before.
-class QtSoundService : public SoundService {
-public:
-    QtSoundService();
-    ~QtSoundService() override;
-    bool Play(const std::string& name, unsigned flags) override;
-    // For tests of the real channel: whether a sound is playing, and its source file.
-    bool Playing() const;
-    std::string Source() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
 
 class RecordingSoundService : public SoundService {
 public:

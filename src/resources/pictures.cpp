@@ -1,9 +1,14 @@
 #include "resources/pictures.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QFile>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 
 namespace resources {
@@ -43,25 +48,80 @@ class LabelPicture : public QObject {
 public:
     LabelPicture(QLabel* label, Picture picture) : QObject(label), label_(label), picture_(picture) {}
 
+    // Decoded as the label is first painted, and again after a move to a screen of another ratio, and
+    // painted here in place of the label's own painting, at its top-left corner: a window is on screen
+    // before its pictures are decoded, and the label is painted once.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Shown first; painted without having been shown (a grab of a hidden window); moved to
-        // another screen.
-        const QEvent::Type type = event->type();
-        if (watched == label_ &&
-            (type == QEvent::Show || type == QEvent::Paint || type == QEvent::ScreenChangeInternal)) {
-            const int scale = ScaleFor(label_->devicePixelRatioF());
-            if (scale != loadedScale_) {
-                loadedScale_ = scale;
-                label_->setPixmap(LoadPixmap(picture_, scale));
-            }
-        }
-        return false;
+        if (watched != label_ || event->type() != QEvent::Paint)
+            return false;
+        const int scale = ScaleFor(label_->devicePixelRatioF());
+        if (drawing_.isNull() || qRound(drawing_.devicePixelRatio()) != scale)
+            drawing_ = LoadPixmap(picture_, scale);
+        QPainter painter(label_);
+        painter.drawPixmap(label_->contentsRect().topLeft(), drawing_);
+        return true;
     }
 
 private:
     QLabel* label_;
     Picture picture_;
-    int loadedScale_ = 0;
+    QPixmap drawing_;
+};
+
+// An icon of one picture that decodes a drawing only when the icon is first asked for a pixmap: a
+// hidden window's icon costs nothing until the window is shown.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(Picture picture) : picture_(picture) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    // The 2x drawing for a pixmap of more than the 1x size in device pixels, else the 1x one;
+    // scaled to the size asked for when that is another.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const int drawing = size.width() * scale > LogicalSize(picture_).width() ? 2 : 1;
+        QPixmap& decoded = drawings_[drawing - 1];
+        if (decoded.isNull())
+            decoded = LoadPixmap(picture_, drawing);
+        QPixmap result = decoded;
+        const QSize device = (QSizeF(size) * scale).toSize();
+        if (result.size() != device && !device.isEmpty()) {
+            result = result.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            result.setDevicePixelRatio(scale);
+        }
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            result = QApplication::style() ? QApplication::style()->generatedIconPixmap(mode, result, &option)
+                                           : result;
+        }
+        return result;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    // Never larger than asked for, never larger than the picture.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual = LogicalSize(picture_);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {LogicalSize(picture_), LogicalSize(picture_) * 2};
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+    QString key() const override { return QStringLiteral("quillmar-picture"); }
+
+private:
+    Picture picture_;
+    QPixmap drawings_[2];
 };
 
 } // namespace
@@ -76,10 +136,11 @@ QString Name(Picture picture) {
 
 QImage LoadImage(Picture picture, qreal devicePixelRatio) {
     const int scale = ScaleFor(devicePixelRatio);
-    // Qt reads the ratio from the "@2x" in the name.
-    QImage image(Path(picture, scale));
+    // Named as PNG, so Qt does not load every image plugin to guess; it reads the ratio from the "@2x"
+    // in the name.
+    QImage image = QImageReader(Path(picture, scale), "png").read();
     if (image.isNull() && scale > 1)
-        image = QImage(Path(picture, 1));
+        image = QImageReader(Path(picture, 1), "png").read();
     return image;
 }
 
@@ -88,12 +149,7 @@ QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio) {
 }
 
 QIcon LoadIcon(Picture picture) {
-    // Given with their sizes, the files are read only when Qt asks the icon for a pixmap.
-    QIcon icon;
-    icon.addFile(Path(picture, 1), LogicalSize(picture));
-    if (QFile::exists(Path(picture, 2)))
-        icon.addFile(Path(picture, 2), LogicalSize(picture) * 2);
-    return icon;
+    return QIcon(new PictureIconEngine(picture));
 }
 
 void SetLabelPicture(QLabel* label, Picture picture) {

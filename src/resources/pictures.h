@@ -34,7 +34,7 @@ QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio = 1);
 // Both drawings, for Qt to choose from as it paints.
 QIcon LoadIcon(Picture picture);
 
-// Shows the picture on a label at the label's top-left corner, decoded when the label is first shown
+// Shows the picture on a label at the label's top-left corner, decoded when the label is first painted
 // and again only if it moves to a screen of another device pixel ratio.
 void SetLabelPicture(QLabel* label, Picture picture);
 // The picture SetLabelPicture gave the label; none for a label without one.

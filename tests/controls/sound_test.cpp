@@ -1,4 +1,6 @@
-// The real sound channel on Qt Multimedia: a file plays and an empty name stops it.
+// The real sound channel on Qt Multimedia: a file plays and an empty name stops it; the program's
+// channel loads it with the first sound.
+#include "platform/qtsound/qtsound.h"
 #include "platform/sound.h"
 
 #include <QDir>
@@ -62,7 +64,17 @@ TEST(Sound, TheRecorderStandsInForTheRealService) {
         EXPECT_EQ(recorder->calls,
                   (std::vector<RecordingSoundService::Call>{{"a.wav", SND_ASYNC}, {"", SND_SYNC}}));
     }
-    EXPECT_NE(dynamic_cast<QtSoundService*>(&CurrentSoundService()), nullptr);
+    EXPECT_EQ(dynamic_cast<RecordingSoundService*>(&CurrentSoundService()), nullptr);
+}
+
+TEST(Sound, TheProgramsChannelLoadsTheRealServiceWithTheFirstSound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tone.wav");
+    WriteWav(path, 8000);
+    EXPECT_TRUE(sndPlaySound("", SND_SYNC));
+    EXPECT_TRUE(sndPlaySound(path.toStdString(), SND_ASYNC | SND_NODEFAULT));
+    EXPECT_FALSE(sndPlaySound("/nonexistent/tone.wav", SND_ASYNC | SND_NODEFAULT));
+    EXPECT_TRUE(sndPlaySound("", SND_SYNC));
 }
 
 } // namespace

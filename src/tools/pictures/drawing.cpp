@@ -682,7 +682,13 @@ QImage Logo(int scale) {
     p.setPen(QColor(0, 0, 110));
     p.drawText(QRectF(0, h - 40, w, 32), Qt::AlignCenter, notice);
     p.end();
-    // A 256-colour picture.
+    // A 256-colour picture. The 2x one is dithered in an ordered pattern: at twice the density it reads
+    // as smoothly as the 1x one's diffused dither, and packs far smaller. Its 256 colours are kept in
+    // 32-bit pixels, the screen's own, so the main window's largest picture is decoded straight into the
+    // pixels it shows, with no second, indexed copy alongside while it is turned into them.
+    if (scale > 1)
+        return image.convertToFormat(QImage::Format_Indexed8, Qt::OrderedDither | Qt::PreferDither)
+            .convertToFormat(QImage::Format_RGB32);
     return image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
 }
 
