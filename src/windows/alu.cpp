@@ -340,11 +340,11 @@ void TEaston::ComputeClick() {
         ScanChart(ChartKeyText, [this](const ChartRecord& record) { ShowChartRecord(record); });
 
     if (answer == ScanAnswer::FileMissing) {
-        Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
-                                QStringLiteral("File *.DA2 not found"), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(QString::fromLatin1(ReinstallText),
+                                QString::fromLatin1(EastonFileMissingCaption), MB_OK + MB_ICONSTOP);
     } else if (answer == ScanAnswer::NotFound) {
-        Application->MessageBox(QStringLiteral("Datas not existing for this values"), QStringLiteral("Sorry"),
-                                MB_OK + MB_ICONINFORMATION);
+        Application->MessageBox(QString::fromLatin1(EastonNotFoundText),
+                                QString::fromLatin1(EastonNotFoundCaption), MB_OK + MB_ICONINFORMATION);
         return;
     }
     Result->Show();
@@ -361,8 +361,8 @@ void TEaston::Amo() {
     const ScanAnswer answer =
         ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(ChartText(line)); });
     if (answer == ScanAnswer::FileMissing)
-        Application->MessageBox(QStringLiteral("Please, reinstall Quillmar"),
-                                QStringLiteral("File *.DA3 not found"), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(QString::fromLatin1(ReinstallText),
+                                QString::fromLatin1(AmoFileMissingCaption), MB_OK + MB_ICONSTOP);
 }
 
 void TEaston::BtCloseClick() {
