@@ -423,7 +423,7 @@ std::vector<std::string> RecordCheck::Problems(std::size_t number, const CsvReco
     return problems;
 }
 
-std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
+std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind, bool missingKeys) {
     std::vector<std::string> problems;
     const auto& layout = LayoutOf(kind);
     const std::size_t size = layout.RecordSize();
@@ -454,6 +454,8 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind) {
         for (auto& problem : content.Problems(r + 1, fields, damaged))
             problems.push_back(std::move(problem));
     }
+    if (!missingKeys)
+        return problems;
     std::sort(keys.begin(), keys.end());
     for (const auto& key : ExpectedKeys(kind))
         if (!std::binary_search(keys.begin(), keys.end(), key))

@@ -37,8 +37,9 @@ std::string WriteChartCsv(const std::vector<CsvRecord>& records, ChartKind kind)
 std::string BuildChart(const std::vector<CsvRecord>& records, ChartKind kind);
 // Throws ChartToolError for a partial record or a damaged length byte.
 std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind);
-// Every problem found, one line each; empty for a sound chart.
-std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind);
+// Every problem found, one line each; empty for a sound chart. Without `missingKeys` the keys a
+// calculator can form but no record holds are not listed.
+std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind, bool missingKeys = true);
 
 // The checks of a record's texts that check and build share, record after record: a repeated or
 // empty key, and a weight that is not a whole number of grains.

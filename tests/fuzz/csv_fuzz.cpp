@@ -19,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What was built reads back to the same records and dumps to a CSV that parses the same.
         Require(ReadChart(bytes, kind) == records);
         Require(ParseChartCsv(WriteChartCsv(records, kind), kind) == records);
-        // build warns of each record as check then reports it; check finds nothing else but missing keys.
+        // build warns of each record as check then reports it; check finds nothing else but missing
+        // keys, which it is not asked for here.
         RecordCheck content(kind);
         std::vector<std::string> warned;
         for (std::size_t r = 0; r < records.size(); ++r)
             for (auto& problem : content.Problems(r + 1, records[r]))
                 warned.push_back(std::move(problem));
-        auto checked = CheckChart(bytes, kind);
-        std::erase_if(checked, [](const std::string& problem) { return problem.starts_with("key \""); });
-        Require(checked == warned);
+        Require(CheckChart(bytes, kind, false) == warned);
     } catch (const ChartToolError&) {
     }
     return 0;
