@@ -75,7 +75,8 @@ void EnsureCharts() {
 
 void RawRead(benchmark::State& state, const char* name) {
     EnsureCharts();
-    std::vector<char> buffer(64 * 1024);
+    // The same size of read as the chart scans make.
+    std::vector<char> buffer(128 * 1024);
     std::size_t total = 0;
     for (auto _ : state) {
         const int fd = ::open(name, O_RDONLY);
