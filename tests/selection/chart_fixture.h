@@ -2,6 +2,8 @@
 // composed by hand so the tests do not lean on the encoder they check.
 #pragma once
 
+#include "temporary_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,24 +41,9 @@ inline std::string AmoBytes(std::string_view key, std::string_view minWeight) {
     return Field(key, 5) + Field(minWeight, 7);
 }
 
+// Each test in a fresh temporary current folder of its own.
 class ChartDirectoryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmar-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        std::filesystem::current_path(directory_);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(directory_, ignored);
-    }
-
     static void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -66,6 +53,5 @@ protected:
     static bool RunningAsRoot() { return ::geteuid() == 0; }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
+    TemporaryCurrentDirectory directory_;
 };
