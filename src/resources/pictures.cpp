@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QVariant>
+#include <algorithm>
 
 namespace resources {
 
@@ -56,16 +57,23 @@ public:
             return false;
         const int scale = ScaleFor(label_->devicePixelRatioF());
         if (drawing_.isNull() || qRound(drawing_.devicePixelRatio()) != scale)
-            drawing_ = LoadPixmap(picture_, scale);
+            drawing_ = LoadImage(picture_, scale);
+        // Kept as decoded, a 256-colour picture indexed (a quarter of the memory of 32-bit pixels),
+        // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen.
         QPainter painter(label_);
-        painter.drawPixmap(label_->contentsRect().topLeft(), drawing_);
+        const QPointF at = label_->contentsRect().topLeft();
+        const qreal ratio = drawing_.devicePixelRatio();
+        constexpr int StripRows = 64;
+        for (int y = 0; y < drawing_.height(); y += StripRows)
+            painter.drawImage(at + QPointF(0, y / ratio), drawing_,
+                              QRectF(0, y, drawing_.width(), std::min(StripRows, drawing_.height() - y)));
         return true;
     }
 
 private:
     QLabel* label_;
     Picture picture_;
-    QPixmap drawing_;
+    QImage drawing_;
 };
 
 // An icon of one picture that decodes a drawing only when the icon is first asked for a pixmap: a

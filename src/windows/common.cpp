@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 
 QString ItemText(const TListBox* list, int index) {
     const QListWidgetItem* item = list->item(index);
@@ -40,10 +41,13 @@ void SetFaceColour(QWidget* window, const QColor& colour) {
 
 void FitBefore(TLabel* label, int right) {
     const int room = right - 2 - label->x();
-    if (label->fontMetrics().horizontalAdvance(label->Caption()) <= room)
+    const int width = label->fontMetrics().horizontalAdvance(label->Caption());
+    if (width <= room)
         return;
+    // Text narrows in step with the stretch: start at the stretch that should fit and narrow further
+    // only if rounding asks for it. Each stretch tried loads a font, so few are tried.
     QFont narrower = label->font();
-    for (int stretch = 99; stretch >= 80; --stretch) {
+    for (int stretch = std::clamp(100 * room / width, 80, 99); stretch >= 80; --stretch) {
         narrower.setStretch(stretch);
         if (QFontMetrics(narrower).horizontalAdvance(label->Caption()) <= room)
             break;

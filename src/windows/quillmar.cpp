@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    InitialiseApplication(application);
+    InitialiseApplication(application, StartUp::MainWindowFirst);
     return application.Run();
 }

@@ -683,12 +683,10 @@ QImage Logo(int scale) {
     p.drawText(QRectF(0, h - 40, w, 32), Qt::AlignCenter, notice);
     p.end();
     // A 256-colour picture. The 2x one is dithered in an ordered pattern: at twice the density it reads
-    // as smoothly as the 1x one's diffused dither, and packs far smaller. Its 256 colours are kept in
-    // 32-bit pixels, the screen's own, so the main window's largest picture is decoded straight into the
-    // pixels it shows, with no second, indexed copy alongside while it is turned into them.
+    // as smoothly as the 1x one's diffused dither, and packs far smaller. Kept indexed, it is a quarter
+    // of the memory of the screen's 32-bit pixels; the window paints it a strip at a time.
     if (scale > 1)
-        return image.convertToFormat(QImage::Format_Indexed8, Qt::OrderedDither | Qt::PreferDither)
-            .convertToFormat(QImage::Format_RGB32);
+        return image.convertToFormat(QImage::Format_Indexed8, Qt::OrderedDither | Qt::PreferDither);
     return image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
 }
 
