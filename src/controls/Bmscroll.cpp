@@ -112,11 +112,8 @@ int TBMScroll::PictureHeight() const {
 
 // The drawing for the banner's device pixel ratio, decoded where the banner is first painted.
 void TBMScroll::DecodePicture() {
-    if (!picture_)
-        return;
-    const qreal wanted = devicePixelRatioF() > 1 ? 2 : 1;
-    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != wanted)
-        bitmap_ = resources::LoadImage(*picture_, wanted);
+    if (picture_)
+        resources::KeepDecoded(bitmap_, *picture_, devicePixelRatioF());
 }
 
 void TBMScroll::SetBorderStyle(TBorderStyle style) {

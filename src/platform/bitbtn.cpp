@@ -64,11 +64,8 @@ QSize TBitBtn::GlyphSize() const {
 
 // A picture glyph is decoded for the button's device pixel ratio the first time it is needed there.
 void TBitBtn::DecodeGlyph() {
-    if (!picture_)
-        return;
-    const qreal wanted = devicePixelRatioF() > 1 ? 2 : 1;
-    if (normal_.isNull() || normal_.devicePixelRatio() != wanted)
-        normal_ = resources::LoadPixmap(*picture_, wanted);
+    if (picture_)
+        resources::KeepDecoded(normal_, *picture_, devicePixelRatioF());
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {

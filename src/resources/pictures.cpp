@@ -9,15 +9,11 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
-#include <QVariant>
 #include <algorithm>
 
 namespace resources {
 
 namespace {
-
-// Where a label keeps the picture it was given.
-constexpr const char* PictureProperty = "quillmarPicture";
 
 struct Entry {
     const char* Name;
@@ -55,9 +51,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != label_ || event->type() != QEvent::Paint)
             return false;
-        const int scale = ScaleFor(label_->devicePixelRatioF());
-        if (drawing_.isNull() || qRound(drawing_.devicePixelRatio()) != scale)
-            drawing_ = LoadImage(picture_, scale);
+        KeepDecoded(drawing_, picture_, label_->devicePixelRatioF());
         // Kept as decoded, a 256-colour picture indexed (a quarter of the memory of 32-bit pixels),
         // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen.
         QPainter painter(label_);
@@ -69,6 +63,8 @@ public:
                               QRectF(0, y, drawing_.width(), std::min(StripRows, drawing_.height() - y)));
         return true;
     }
+
+    Picture Shown() const { return picture_; }
 
 private:
     QLabel* label_;
@@ -156,21 +152,30 @@ QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio) {
     return QPixmap::fromImage(LoadImage(picture, devicePixelRatio));
 }
 
+void KeepDecoded(QImage& drawing, Picture picture, qreal devicePixelRatio) {
+    if (drawing.isNull() || qRound(drawing.devicePixelRatio()) != ScaleFor(devicePixelRatio))
+        drawing = LoadImage(picture, devicePixelRatio);
+}
+
+void KeepDecoded(QPixmap& drawing, Picture picture, qreal devicePixelRatio) {
+    if (drawing.isNull() || qRound(drawing.devicePixelRatio()) != ScaleFor(devicePixelRatio))
+        drawing = LoadPixmap(picture, devicePixelRatio);
+}
+
 QIcon LoadIcon(Picture picture) {
     return QIcon(new PictureIconEngine(picture));
 }
 
 void SetLabelPicture(QLabel* label, Picture picture) {
     label->installEventFilter(new LabelPicture(label, picture));
-    label->setProperty(PictureProperty, static_cast<int>(picture));
     label->update();
 }
 
 std::optional<Picture> PictureOfLabel(const QLabel* label) {
-    const QVariant picture = label->property(PictureProperty);
-    if (!picture.isValid())
-        return std::nullopt;
-    return static_cast<Picture>(picture.toInt());
+    for (const QObject* child : label->children())
+        if (const auto* shown = dynamic_cast<const LabelPicture*>(child))
+            return shown->Shown();
+    return std::nullopt;
 }
 
 QCursor HandPtrCursor(qreal devicePixelRatio) {

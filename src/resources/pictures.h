@@ -31,6 +31,11 @@ QString Name(Picture picture);
 // otherwise. Decoded on each call: callers keep what they need.
 QImage LoadImage(Picture picture, qreal devicePixelRatio = 1);
 QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio = 1);
+// Keeps `drawing` decoded for `devicePixelRatio`: decoded when still empty or drawn for another ratio,
+// otherwise left as it is, so a control decodes its picture where it is first painted and again only
+// on a screen of another ratio.
+void KeepDecoded(QImage& drawing, Picture picture, qreal devicePixelRatio);
+void KeepDecoded(QPixmap& drawing, Picture picture, qreal devicePixelRatio);
 // Both drawings, for Qt to choose from as it paints.
 QIcon LoadIcon(Picture picture);
 

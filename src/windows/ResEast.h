@@ -84,8 +84,6 @@ public:
     // No chart for the choices echoed: the rows, the key and the AMO line are emptied.
     void ClearChart();
     void SetAmoLine(const QString& line);
-    // The answer shown, as the report prints it.
-    const EastonAnswer& Answer() const { return answer_; }
 
     void ReturnClick();
     void BPrintClick();

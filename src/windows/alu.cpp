@@ -351,13 +351,12 @@ void TEaston::ComputeClick() {
     Amo();
 }
 
-// The line of the last matching record stays; without the chart or a record the line is empty, never
-// an earlier one.
+// The line of the last matching record stays; without the chart or a record the line stays as the
+// echo of these choices left it: empty, never an earlier one.
 void TEaston::Amo() {
     const int amoClass = AmoClass(EastonSelection.BowType, EastonSelection.BowWeight);
     AmoKeyText = AmoKey(EastonSelection.ArrowLengthIndex, amoClass);
 
-    Result->SetAmoLine(QString());
     const ScanAnswer answer =
         ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(ChartText(line)); });
     if (answer == ScanAnswer::FileMissing)

@@ -80,8 +80,6 @@ public:
     // The wood chart and the record buffer its lookups read into.
     const WoodChart& Chart() const { return chart_; }
     const WoodRecord& CurrentWoodRecord() const { return chart_.CurrentWoodRecord(); }
-    // The last answer found; none before the first.
-    const std::optional<WoodComputed>& Computed() const { return computed_; }
 
 protected:
     // The title bar's close leads back to the main window as Close does, so the program never runs on

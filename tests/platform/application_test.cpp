@@ -104,6 +104,8 @@ TEST(Messages, EveryBoxIsWideEnoughForItsWholeCaption) {
         {"QUILLMAR ver: 2.0 for Win95", "(c) the maker"},
         {"QUILLMAR32", "Erreur E/S 100."},
         {"Sorry", "Datas not existing for this values"},
+        {"Avertissement", "Sorry, not available for 99 Lbs Weight Bow and 30'' Arrow Length"},
+        {"Erreur", "File FLBOIS.DAT not Found!"},
     };
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
