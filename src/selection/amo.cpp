@@ -32,28 +32,32 @@ std::string AmoKey(int arrowLengthIndex, int amoClass) {
 
 namespace {
 
-// The line written into `line`, whose storage is reused from one matching record to the next.
-void AssignAmoLine(std::string& line, std::string_view minWeight) {
-    const std::string_view prefix = AmoLinePrefix;
-    line.assign(prefix.substr(0, 59));
-    line.append(minWeight.substr(0, 59 - line.size()));
+// The line is the prefix, the minimum weight and " grs", cut at 63 characters as the window's
+// string holds them; the prefix and the weight are cut at 59 first.
+constexpr std::size_t PrefixLength = std::min<std::size_t>(std::string_view(AmoLinePrefix).size(), 59);
+
+// Behind the prefix already in `line`, the rest of the line: a matching record's weight. The
+// storage is reused from one matching record to the next.
+void FinishAmoLine(std::string& line, std::string_view minWeight) {
+    line.resize(PrefixLength);
+    line.append(minWeight.substr(0, 59 - PrefixLength));
     line.append(std::string_view(" grs").substr(0, 63 - line.size()));
 }
 
 } // namespace
 
 std::string AmoLine(const std::string& minWeight) {
-    std::string line;
-    AssignAmoLine(line, minWeight);
+    std::string line(AmoLinePrefix, PrefixLength);
+    FinishAmoLine(line, minWeight);
     return line;
 }
 
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
     // One file object for the chart, so its read buffer is allocated once, not at every compute.
     static RecordFile file;
-    std::string line;
+    std::string line(AmoLinePrefix, PrefixLength);
     return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
-        AssignAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+        FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);
     });
 }

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -131,57 +134,40 @@ KeyMatcher::KeyMatcher(std::string_view key) {
         }
         std::memset(mask + 1, 0xFF, key.size());
         std::memcpy(bytes + 1, key.data(), key.size());
+        // The window ends at the key's last character: a longer key leaves out its first bytes.
+        windowOffset_ = key.size() > 3 ? key.size() - 3 : 0;
+        std::memcpy(&windowMask_, mask + windowOffset_, sizeof windowMask_);
+        std::memcpy(&windowBytes_, bytes + windowOffset_, sizeof windowBytes_);
     }
     std::memcpy(&mask_, mask, sizeof mask_);
     std::memcpy(&bytes_, bytes, sizeof bytes_);
-    short_ = !never_ && !cutLength_ && key.size() < sizeof shortMask_;
-    std::memcpy(&shortMask_, mask, sizeof shortMask_);
-    std::memcpy(&shortBytes_, bytes, sizeof shortBytes_);
 }
 
 namespace {
 
-// Hands each matching record to `receive` until it answers false; returns how many were handed.
-enum class Compare { Short, Exact, Cut };
-
-template <Compare How, typename Receive>
-std::size_t ScanIn(const unsigned char* record, std::size_t count, std::size_t recordSize,
-                   const KeyMatcher& key, Receive&& receive) {
-    const KeyMatcher local = key; // a copy the compiler keeps in registers
-    const auto matches = [&local](const unsigned char* r) {
-        if constexpr (How == Compare::Short)
-            return local.MatchesShort(r);
-        else if constexpr (How == Compare::Exact)
-            return local.MatchesExactly(r);
-        else
-            return local.MatchesCut(r);
+#if defined(__SSE2__)
+// Whether any of eight records from `record` passes the key's window: their windows are gathered
+// four to a vector and compared together, about twice as fast as one record at a time.
+[[gnu::always_inline]] inline bool AnyOfEightPassesWindow(const unsigned char* record, std::size_t recordSize,
+                                                          __m128i mask, __m128i bytes) {
+    const auto window = [record, recordSize](std::size_t n) {
+        std::int32_t word;
+        std::memcpy(&word, record + n * recordSize, sizeof word);
+        return _mm_cvtsi32_si128(word);
     };
-    std::size_t handed = 0;
-    std::size_t i = 0;
-    // Four records a step with one branch: almost every record differs, so it is rarely taken.
-    for (; i + 4 <= count; i += 4, record += 4 * recordSize) {
-        const bool m0 = matches(record);
-        const bool m1 = matches(record + recordSize);
-        const bool m2 = matches(record + 2 * recordSize);
-        const bool m3 = matches(record + 3 * recordSize);
-        if ((m0 | m1) | (m2 | m3)) {
-            for (const unsigned char* r = record; r < record + 4 * recordSize; r += recordSize)
-                if (matches(r)) {
-                    ++handed;
-                    if (!receive(r))
-                        return handed;
-                }
-        }
-    }
-    for (; i < count; ++i, record += recordSize)
-        if (matches(record)) {
-            ++handed;
-            if (!receive(record))
-                return handed;
-        }
-    return handed;
+    const __m128i low = _mm_unpacklo_epi64(_mm_unpacklo_epi32(window(0), window(1)),
+                                           _mm_unpacklo_epi32(window(2), window(3)));
+    const __m128i high = _mm_unpacklo_epi64(_mm_unpacklo_epi32(window(4), window(5)),
+                                            _mm_unpacklo_epi32(window(6), window(7)));
+    const __m128i equal = _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(low, mask), bytes),
+                                       _mm_cmpeq_epi32(_mm_and_si128(high, mask), bytes));
+    return _mm_movemask_epi8(equal) != 0;
 }
+#endif
 
+// Hands each matching record to `receive`, in order, until it answers false; returns how many
+// were handed. Records are taken in groups with one branch a group: almost every record fails the
+// window, so the branch is rarely taken; a group that passes is checked record by record.
 template <typename Receive>
 std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize, const KeyMatcher& key,
                  Receive&& receive) {
@@ -190,12 +176,39 @@ std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize,
                                     " bytes are too short to scan");
     if (key.Never())
         return 0;
+    const KeyMatcher local = key; // a copy the compiler keeps in registers
     const std::size_t count = records.size() / recordSize;
-    if (key.CutLength())
-        return ScanIn<Compare::Cut>(records.data(), count, recordSize, key, receive);
-    if (key.Short())
-        return ScanIn<Compare::Short>(records.data(), count, recordSize, key, receive);
-    return ScanIn<Compare::Exact>(records.data(), count, recordSize, key, receive);
+    const unsigned char* record = records.data();
+    const unsigned char* const end = record + count * recordSize;
+    std::size_t handed = 0;
+    // False once the receiver has had enough.
+    const auto handOver = [&](const unsigned char* from, const unsigned char* to) {
+        for (const unsigned char* r = from; r < to; r += recordSize)
+            if (local.Matches(r)) {
+                ++handed;
+                if (!receive(r))
+                    return false;
+            }
+        return true;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<std::int32_t>(local.WindowMask()));
+    const __m128i bytes = _mm_set1_epi32(static_cast<std::int32_t>(local.WindowBytes()));
+    for (; i + 8 <= count; i += 8, record += 8 * recordSize)
+        if (AnyOfEightPassesWindow(record + local.WindowOffset(), recordSize, mask, bytes) &&
+            !handOver(record, record + 8 * recordSize))
+            return handed;
+#endif
+    for (; i + 4 <= count; i += 4, record += 4 * recordSize) {
+        const bool passes =
+            (local.PassesWindow(record) | local.PassesWindow(record + recordSize)) |
+            (local.PassesWindow(record + 2 * recordSize) | local.PassesWindow(record + 3 * recordSize));
+        if (passes && !handOver(record, record + 4 * recordSize))
+            return handed;
+    }
+    handOver(record, end);
+    return handed;
 }
 
 } // namespace

@@ -85,26 +85,24 @@ public:
     explicit KeyMatcher(std::string_view key);
     // `record` must have ReachBytes readable bytes.
     bool Matches(const unsigned char* record) const {
-        return !never_ && (cutLength_ ? MatchesCut(record) : MatchesExactly(record));
+        const bool equal = (Word(record) & mask_) == bytes_;
+        // A key that fills the field also matches a damaged length byte above the capacity,
+        // which ReadShortString cuts to it.
+        return cutLength_ ? equal && record[0] >= KeyCapacity : equal && !never_;
     }
-    // A key shorter than the field: the length byte must equal its length, so it is compared
-    // with the characters in one masked word.
-    bool MatchesExactly(const unsigned char* record) const { return (Word(record) & mask_) == bytes_; }
-    // The same for a key of up to three characters, reading four bytes: fewer reads straddle
-    // two cache lines.
-    bool MatchesShort(const unsigned char* record) const {
-        std::uint32_t word;
-        std::memcpy(&word, record, sizeof word);
-        return (word & shortMask_) == shortBytes_;
-    }
-    bool Short() const { return short_; }
-    // A key that fills the field also matches a damaged length byte above the capacity, which
-    // ReadShortString cuts to it.
-    bool MatchesCut(const unsigned char* record) const {
-        return ((Word(record) & mask_) == bytes_) & (record[0] >= KeyCapacity);
-    }
-    bool CutLength() const { return cutLength_; }
     bool Never() const { return never_; }
+
+    // Four bytes of the key field, a window every matching record passes; a scan looks at the
+    // window first and at the whole field only for a record that passes it. For a key of up to
+    // three characters the window is the whole field, length byte included.
+    std::size_t WindowOffset() const { return windowOffset_; }
+    std::uint32_t WindowMask() const { return windowMask_; }
+    std::uint32_t WindowBytes() const { return windowBytes_; }
+    bool PassesWindow(const unsigned char* record) const {
+        std::uint32_t word;
+        std::memcpy(&word, record + windowOffset_, sizeof word);
+        return (word & windowMask_) == windowBytes_;
+    }
 
 private:
     static std::uint64_t Word(const unsigned char* record) {
@@ -115,9 +113,9 @@ private:
 
     std::uint64_t mask_ = 0;  // the bytes compared
     std::uint64_t bytes_ = 0; // what they must hold
-    std::uint32_t shortMask_ = 0;
-    std::uint32_t shortBytes_ = 0;
-    bool short_ = false;
+    std::size_t windowOffset_ = 0;
+    std::uint32_t windowMask_ = 0;
+    std::uint32_t windowBytes_ = 0;
     bool cutLength_ = false;
     bool never_ = false;
 };

@@ -150,11 +150,49 @@ TEST(KeyMatcherTest, ComparesTheKeyFieldAsItWouldBeRead) {
          .Record = Field(std::string("28\0", 3), 5) + "tail",
          .Key = "28",
          .Matches = false},
+        // A scan first compares four bytes ending at the key's last character; these records pass
+        // that window and differ only in front of it.
+        {.What = "four characters, length five",
+         .Record = Field("28601", 5) + "tail",
+         .Key = "2860",
+         .Matches = false},
+        {.What = "four characters, another first byte",
+         .Record = Field("A860", 5) + "tail",
+         .Key = "2860",
+         .Matches = false},
+        {.What = "five characters, length four",
+         .Record = Field("33100", 5, 4) + "tail",
+         .Key = "33100",
+         .Matches = false},
+        {.What = "five characters, another first byte",
+         .Record = Field("43100", 5) + "tail",
+         .Key = "33100",
+         .Matches = false},
+        {.What = "five characters, equal",
+         .Record = Field("33100", 5) + "tail",
+         .Key = "33100",
+         .Matches = true},
     };
+    constexpr std::size_t recordSize = 14;
+    const std::string filler = Field("zzzzz", 5) + std::string(recordSize - 6, 'z');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(KeyMatcher(c.Key).Matches(reinterpret_cast<const unsigned char*>(c.Record.data())),
-                  c.Matches);
+        const KeyMatcher matcher(c.Key);
+        EXPECT_EQ(matcher.Matches(reinterpret_cast<const unsigned char*>(c.Record.data())), c.Matches);
+        // The same record in a chart of 21, among fillers: scans take eight records, then four,
+        // then one at a time, so the record is met in each.
+        const std::string record = c.Record + std::string(recordSize - c.Record.size(), '\0');
+        const std::vector<std::size_t> places = {0, 5, 7, 8, 13, 17, 20};
+        std::string chart;
+        for (std::size_t i = 0; i < 21; ++i)
+            chart += std::find(places.begin(), places.end(), i) != places.end() ? record : filler;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(chart.data());
+        std::vector<std::size_t> handed;
+        ScanRecordBytes({bytes, chart.size()}, recordSize, matcher, [&](const unsigned char* r) {
+            handed.push_back(static_cast<std::size_t>(r - bytes) / recordSize);
+        });
+        EXPECT_EQ(handed, c.Matches ? places : std::vector<std::size_t>{});
+        EXPECT_EQ(FindRecord({bytes, chart.size()}, recordSize, matcher), c.Matches ? bytes : nullptr);
     }
 }
 
