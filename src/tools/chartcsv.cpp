@@ -16,101 +16,123 @@
 
 namespace {
 
-struct CsvRow {
-    std::size_t Line;
-    std::vector<std::string> Fields;
-};
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// RFC 4180: commas between fields, quotes around a field that holds a comma, quote or line end.
-std::vector<CsvRow> SplitCsv(std::string_view text) {
-    std::vector<CsvRow> rows;
-    std::size_t i = 0;
-    std::size_t line = 1;
-    const std::size_t n = text.size();
-    while (i < n) {
-        CsvRow row{line, {}};
-        // Rows mostly have as many fields as the one before.
-        row.Fields.reserve(rows.empty() ? 3 : rows.back().Fields.size());
-        for (;;) {
-            std::string field;
-            if (i < n && text[i] == '"') {
-                const std::size_t opened = line;
-                ++i;
-                for (;;) {
-                    if (i >= n)
-                        throw ChartToolError("line " + std::to_string(opened) + ", field " +
-                                             std::to_string(row.Fields.size() + 1) +
-                                             ": quoted field not closed");
-                    if (text[i] == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (text[i] == '\n')
-                        ++line;
-                    field += text[i++];
-                }
-                if (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
-                    throw ChartToolError("line " + std::to_string(line) + ", field " +
-                                         std::to_string(row.Fields.size() + 1) +
-                                         ": text after the closing quote");
-            } else {
-                const std::size_t end = std::min(text.find_first_of(",\n\r", i), n);
-                if (text.substr(i, end - i).find('"') != std::string_view::npos)
-                    throw ChartToolError("line " + std::to_string(line) + ", field " +
-                                         std::to_string(row.Fields.size() + 1) +
-                                         ": a quote inside an unquoted field");
-                field.assign(text.substr(i, end - i));
-                i = end;
-            }
-            row.Fields.push_back(std::move(field));
-            if (i < n && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            if (i < n && text[i] == '\r') {
-                if (i + 1 >= n || text[i + 1] != '\n')
-                    throw ChartToolError("line " + std::to_string(line) +
-                                         ": a carriage return without line feed");
-                ++i;
-            }
-            if (i < n && text[i] == '\n') {
-                ++i;
-                ++line;
-            }
-            break;
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+std::string FieldError(std::size_t line, std::size_t field, const char* what) {
+    return "line " + std::to_string(line) + ", field " + std::to_string(field) + ": " + what;
 }
 
-// UTF-8 to the charts' 8-bit characters (Latin-1); nothing for a character Latin-1 lacks.
-std::optional<std::string> ToLatin1(const std::string& utf8) {
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return utf8;
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
+// The first `c` in [from, to), or `to`. memchr looks at the bytes a word at a time.
+const char* Find(const char* from, const char* to, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+    return found ? static_cast<const char*>(found) : to;
+}
+
+// RFC 4180: commas between fields, quotes around a field that holds a comma, quote or line end.
+// Lines end in LF or CRLF. Rows are read one at a time, so a fault is met in file order and
+// nothing behind it is read.
+class CsvReader {
+public:
+    explicit CsvReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    // The next row's fields, in place of those in `fields`; false at the end of the text.
+    bool Next(std::vector<std::string>& fields);
+    // The line the row last read starts on.
+    std::size_t RowLine() const { return rowLine_; }
+
+private:
+    const char* p_;
+    const char* end_;
+    std::size_t line_ = 1;
+    std::size_t rowLine_ = 1;
+};
+
+bool CsvReader::Next(std::vector<std::string>& fields) {
+    fields.clear();
+    if (p_ == end_)
+        return false;
+    rowLine_ = line_;
+    // Where the current line ends, found again after a quoted field that spans lines.
+    const char* lineEnd = Find(p_, end_, '\n');
+    for (;;) {
+        std::string field;
+        if (p_ != end_ && *p_ == '"') {
+            const std::size_t opened = line_;
+            ++p_;
+            for (;;) {
+                const char* quote = Find(p_, end_, '"');
+                if (quote == end_)
+                    throw ChartToolError(FieldError(opened, fields.size() + 1, "quoted field not closed"));
+                for (const char* lf = Find(p_, quote, '\n'); lf != quote; lf = Find(lf + 1, quote, '\n'))
+                    ++line_;
+                field.append(p_, quote);
+                p_ = quote + 1;
+                if (p_ == end_ || *p_ != '"')
+                    break;
+                field += '"'; // a doubled quote
+                ++p_;
+            }
+            lineEnd = Find(p_, end_, '\n');
+            if (p_ != end_ && *p_ != ',' && *p_ != '\n' && *p_ != '\r')
+                throw ChartToolError(FieldError(line_, fields.size() + 1, "text after the closing quote"));
+        } else {
+            // The field ends at a comma, a carriage return or the line's end.
+            const char* stop = Find(p_, lineEnd, ',');
+            stop = Find(p_, stop, '\r');
+            if (Find(p_, stop, '"') != stop)
+                throw ChartToolError(
+                    FieldError(line_, fields.size() + 1, "a quote inside an unquoted field"));
+            field.assign(p_, stop);
+            p_ = stop;
+        }
+        fields.push_back(std::move(field));
+        if (p_ != end_ && *p_ == ',') {
+            ++p_;
             continue;
         }
+        if (p_ != end_ && *p_ == '\r') {
+            if (p_ + 1 == end_ || p_[1] != '\n')
+                throw ChartToolError("line " + std::to_string(line_) +
+                                     ": a carriage return without line feed");
+            ++p_;
+        }
+        if (p_ != end_ && *p_ == '\n') {
+            ++p_;
+            ++line_;
+        }
+        return true;
+    }
+}
+
+// The charts hold 8-bit characters (Latin-1); the CSV holds them as UTF-8. How many characters
+// the UTF-8 text has, or nothing when one of them is not a Latin-1 character.
+std::optional<std::size_t> Latin1Length(std::string_view utf8) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i, ++length) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80)
+            continue;
         const bool pair = (c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() &&
                           (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
         if (!pair)
             return std::nullopt;
-        out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        ++i;
     }
-    return out;
+    return length;
+}
+
+// UTF-8 text of Latin-1 characters (as Latin1Length found it) to Latin-1, in place: never longer.
+void ToLatin1(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        text[out++] =
+            c < 0x80 ? static_cast<char>(c)
+                     : static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+    }
+    text.resize(out);
 }
 
 std::string ToUtf8(const std::string& latin1) {
@@ -127,26 +149,28 @@ std::string ToUtf8(const std::string& latin1) {
     return out;
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
+// The field as CSV, behind `line`: quoted where it holds a comma, a quote or a line end.
+void AppendCsvField(std::string& line, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
     for (char c : text) {
         if (c == '"')
-            quoted += '"';
-        quoted += c;
+            line += '"';
+        line += c;
     }
-    return quoted + "\"";
+    line += '"';
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
-    std::string line;
+void AppendCsvLine(std::string& text, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += ',';
-        line += CsvField(ToUtf8(fields[i]));
+            text += ',';
+        AppendCsvField(text, ToUtf8(fields[i]));
     }
-    return line + "\n";
+    text += '\n';
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -314,46 +338,49 @@ std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    const auto rows = SplitCsv(text);
+    CsvReader reader(text);
     const auto& names = FieldNames(kind);
-    if (rows.empty())
+    std::vector<std::string> header;
+    if (!reader.Next(header))
         throw ChartToolError("line 1: the header line is missing");
-    if (rows.front().Fields != names) {
-        std::string expected;
-        for (const auto& name : names)
-            expected += (expected.empty() ? "" : ",") + name;
-        throw ChartToolError("line 1: the header must read " + expected);
+    if (header != names) {
+        std::string message = "line 1: the header must read ";
+        for (std::size_t f = 0; f < names.size(); ++f)
+            (message += f > 0 ? "," : "") += names[f];
+        throw ChartToolError(message);
     }
     const auto& capacities = LayoutOf(kind).Capacities;
     std::vector<CsvRecord> records;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const auto& row = rows[r];
-        const std::string line = "line " + std::to_string(row.Line);
-        if (row.Fields.size() != names.size())
-            throw ChartToolError(line + ": " + std::to_string(row.Fields.size()) + " fields, expected " +
+    for (;;) {
+        CsvRecord fields;
+        fields.reserve(names.size());
+        if (!reader.Next(fields))
+            break;
+        const auto line = [&] { return "line " + std::to_string(reader.RowLine()); };
+        if (fields.size() != names.size())
+            throw ChartToolError(line() + ": " + std::to_string(fields.size()) + " fields, expected " +
                                  std::to_string(names.size()));
-        CsvRecord record;
-        record.reserve(names.size());
-        for (std::size_t f = 0; f < row.Fields.size(); ++f) {
-            const auto where = [&] { return line + ", field " + names[f]; };
-            auto field = ToLatin1(row.Fields[f]);
-            if (!field)
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const auto where = [&] { return line() + ", field " + names[f]; };
+            const auto length = Latin1Length(fields[f]);
+            if (!length)
                 throw ChartToolError(where() + ": not UTF-8 text of Latin-1 characters");
-            if (field->size() > capacities[f])
-                throw ChartToolError(where() + ": " + Quoted(row.Fields[f]) + " has " +
-                                     std::to_string(field->size()) + " characters, at most " +
-                                     std::to_string(capacities[f]) + " fit");
-            record.push_back(std::move(*field));
+            if (*length > capacities[f])
+                throw ChartToolError(where() + ": " + Quoted(fields[f]) + " has " + std::to_string(*length) +
+                                     " characters, at most " + std::to_string(capacities[f]) + " fit");
+            if (*length != fields[f].size())
+                ToLatin1(fields[f]);
         }
-        records.push_back(std::move(record));
+        records.push_back(std::move(fields));
     }
     return records;
 }
 
 std::string WriteChartCsv(const std::vector<CsvRecord>& records, ChartKind kind) {
-    std::string text = CsvLine(FieldNames(kind));
+    std::string text;
+    AppendCsvLine(text, FieldNames(kind));
     for (const auto& record : records)
-        text += CsvLine(record);
+        AppendCsvLine(text, record);
     return text;
 }
 
@@ -380,6 +407,7 @@ std::vector<CsvRecord> ReadChart(std::string_view bytes, ChartKind kind) {
                              std::to_string(bytes.size() % size) + " bytes (records are " +
                              std::to_string(size) + " bytes)");
     std::vector<CsvRecord> records;
+    records.reserve(bytes.size() / size);
     for (std::size_t offset = 0; offset < bytes.size(); offset += size) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
         std::size_t at = 0;
@@ -400,18 +428,18 @@ RecordCheck::RecordCheck(ChartKind kind) : kind_(kind), names_(FieldNames(kind))
 std::vector<std::string> RecordCheck::Problems(std::size_t number, const CsvRecord& fields,
                                                const std::vector<bool>& damaged) {
     std::vector<std::string> problems;
-    const std::string record = "record " + std::to_string(number);
+    const auto record = [number] { return "record " + std::to_string(number); };
     const std::string key = fields.empty() ? std::string() : fields[0];
     if (key.empty())
-        problems.push_back(record + ", field Key: empty");
+        problems.push_back(record() + ", field Key: empty");
     const auto [first, inserted] = firstRecordOfKey_.emplace(key, number);
     if (!inserted)
-        problems.push_back(record + ", field Key: " + Quoted(ToUtf8(key)) + " repeats record " +
+        problems.push_back(record() + ", field Key: " + Quoted(ToUtf8(key)) + " repeats record " +
                            std::to_string(first->second));
     // The weights a window shows as grains: beside each shaft named, and the AMO minimum.
     const auto weight = [&](std::size_t f) {
         if (f < fields.size() && !(f < damaged.size() && damaged[f]) && !IsWholeNumber(fields[f]))
-            problems.push_back(record + ", field " + names_[f] + ": " + Quoted(ToUtf8(fields[f])) +
+            problems.push_back(record() + ", field " + names_[f] + ": " + Quoted(ToUtf8(fields[f])) +
                                " is not a whole number of grains");
     };
     if (kind_ == ChartKind::Amo)
@@ -436,19 +464,20 @@ std::vector<std::string> CheckChart(std::string_view bytes, ChartKind kind, bool
     RecordCheck content(kind);
     std::vector<std::string> keys;
     keys.reserve(whole);
+    std::vector<bool> damaged(layout.Capacities.size());
+    std::vector<std::string> fields(layout.Capacities.size()); // reused: no allocation per record
     for (std::size_t r = 0; r < whole; ++r) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + r * size);
         std::size_t at = 0;
-        std::vector<bool> damaged(layout.Capacities.size());
         for (std::size_t f = 0; f < layout.Capacities.size(); ++f) {
             damaged[f] = record[at] > layout.Capacities[f];
             if (damaged[f])
                 problems.push_back("record " + std::to_string(r + 1) + ", field " + names[f] +
                                    ": length byte " + std::to_string(record[at]) + " above capacity " +
                                    std::to_string(layout.Capacities[f]));
+            fields[f] = ReadShortString(record + at, layout.Capacities[f]);
             at += layout.Capacities[f] + 1;
         }
-        const auto fields = DecodeRecord(record, layout);
         keys.push_back(fields[0]);
         // A damaged field is reported once, by its length byte.
         for (auto& problem : content.Problems(r + 1, fields, damaged))

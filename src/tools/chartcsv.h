@@ -52,7 +52,7 @@ public:
 
 private:
     ChartKind kind_;
-    std::vector<std::string> names_;
+    const std::vector<std::string>& names_; // the kind's field names, which live for the run
     std::map<std::string, std::size_t> firstRecordOfKey_;
 };
 
