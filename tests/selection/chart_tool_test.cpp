@@ -65,6 +65,9 @@ TEST(ChartCsvTest, BadCsvNamesTheLineAndField) {
         {"Key,Spine,Shaft\n286,\xE2\x82\xAC,c\n",
          "line 2, field Spine: not UTF-8 text of Latin-1 characters"},
         {"Key,Spine,Shaft\n286,\xE9,c\n", "line 2, field Spine: not UTF-8 text of Latin-1 characters"},
+        // Of several faults, the first in the file is named.
+        {"Key,Shaft,Spine\n286,a\"b,c\n", "line 1: the header must read Key,Spine,Shaft"},
+        {"Key,Spine,Shaft\n286,a\n287,\"b\n", "line 2: 2 fields, expected 3"},
     };
     for (const auto& c : cases) {
         try {
