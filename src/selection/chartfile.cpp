@@ -201,9 +201,11 @@ std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize,
             return handed;
 #endif
     for (; i + 4 <= count; i += 4, record += 4 * recordSize) {
-        const bool passes =
-            (local.PassesWindow(record) | local.PassesWindow(record + recordSize)) |
-            (local.PassesWindow(record + 2 * recordSize) | local.PassesWindow(record + 3 * recordSize));
+        const bool p0 = local.PassesWindow(record);
+        const bool p1 = local.PassesWindow(record + recordSize);
+        const bool p2 = local.PassesWindow(record + 2 * recordSize);
+        const bool p3 = local.PassesWindow(record + 3 * recordSize);
+        const bool passes = (p0 | p1) | (p2 | p3);
         if (passes && !handOver(record, record + 4 * recordSize))
             return handed;
     }
@@ -246,6 +248,30 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
         ::close(fd);
         throw InOutError(IoAccessDenied);
     }
+    Adopt(fd, static_cast<std::uint64_t>(info.st_size), recordSize, sharing);
+}
+
+bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing) {
+    Close();
+    // Not blocking: a pipe or a device of that name is no chart and must not hold the lookup up.
+    const int fd = name.empty() ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        // Missing as ChartFileExists judges it; any other failure to open is an error.
+        if (name.empty() || err == ENOENT || err == ENOTDIR || !ChartFileExists(name))
+            return false;
+        throw InOutError(IoCodeFromErrno(err));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    Adopt(fd, static_cast<std::uint64_t>(info.st_size), recordSize, sharing);
+    return true;
+}
+
+void RecordFile::Adopt(int fd, std::uint64_t size, std::size_t recordSize, Sharing sharing) {
     // Linux has no share modes: a shared advisory lock lets other readers in and keeps out
     // writers that ask for an exclusive lock.
     if (sharing == Sharing::DenyWrite && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
@@ -255,7 +281,7 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
     }
     fd_ = fd;
     recordSize_ = recordSize;
-    size_ = static_cast<std::uint64_t>(info.st_size);
+    size_ = size;
     position_ = 0;
     // Allocated once and never cleared: only bytes read from the file are ever looked at, and a
     // key match reads at most KeyMatcher::ReachBytes from a record's start, within the slack.
@@ -332,13 +358,12 @@ void RecordFile::Rewind() {
 ScanAnswer ScanRecords(RecordFile& file, const std::string& bareName, std::size_t recordSize,
                        const std::string& key,
                        const std::function<void(const unsigned char* record)>& receiver) {
-    if (!ChartFileExists(bareName))
+    if (!file.OpenIfPresent(bareName, recordSize))
         return ScanAnswer::FileMissing;
     struct Closer {
         RecordFile& File;
         ~Closer() { File.Close(); }
     } closer{file};
-    file.Open(bareName, recordSize);
     const KeyMatcher matcher(key);
     std::size_t handed = 0;
     while (!file.Eof())

@@ -40,12 +40,11 @@ WoodRecord DecodeWoodRecord(const unsigned char* record) {
 }
 
 WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialogs& dialogs) {
-    if (!ChartFileExists(fileName_)) {
+    // Re-opened on every lookup, so a chart replaced on disk is read afresh.
+    if (!file_.OpenIfPresent(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite)) {
         dialogs.MessageDlg(WoodFileMissingText, DialogKind::Error, 0);
         return {WoodAnswerKind::FileMissing, WoodFileMissingText};
     }
-    // Re-opened on every lookup, so a chart replaced on disk is read afresh.
-    file_.Open(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite);
     const KeyMatcher key(WoodKey(selection));
     // The record buffer ends up holding the last record read: the match, or the chart's last
     // record. Keys are compared where they lie; only that one record is decoded.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -31,17 +32,24 @@ inline void EnterFuzzDirectory() {
     });
 }
 
+// The chart's bytes in place of the file's: each file is opened once and rewritten from its start,
+// then cut to the new size, so a run costs no open of its own.
 inline void WriteChart(const char* name, const unsigned char* data, std::size_t size) {
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    static std::map<std::string, int> files;
+    auto [file, added] = files.emplace(name, -1);
+    if (added)
+        file->second = ::open(name, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = file->second;
     if (fd < 0)
         std::abort();
     for (std::size_t done = 0; done < size;) {
-        const ssize_t wrote = ::write(fd, data + done, size - done);
+        const ssize_t wrote = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
         if (wrote <= 0)
             std::abort();
         done += static_cast<std::size_t>(wrote);
     }
-    ::close(fd);
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        std::abort();
 }
 
 // Stops the run with a crash libFuzzer records, when a promise of the code is broken.

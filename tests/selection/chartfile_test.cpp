@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,21 @@ TEST_F(ChartFileTest, OnlyARegularFileInTheCurrentDirectoryExists) {
     EXPECT_FALSE(ChartFileExists("QUILLMAR.DA2"));
     EXPECT_FALSE(ChartFileExists("QUILLMAR.DA3"));
     EXPECT_FALSE(ChartFileExists(""));
+
+    // The lookups open the chart and ask the same question of what they opened: a pipe is no
+    // chart either, and opening it must not wait for a writer.
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    EXPECT_FALSE(ChartFileExists("pipe"));
+    RecordFile file;
+    for (const char* name :
+         {"QUILLMAR.DA2", "QUILLMAR.DA3", "", "pipe", "sub/QUILLMAR.DA1", "QUILLMAR.DA1/x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(file.OpenIfPresent(name, 20));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(ScanRecords(file, name, 20, "286", [](const unsigned char*) {}), ScanAnswer::FileMissing);
+    }
+    EXPECT_TRUE(file.OpenIfPresent("QUILLMAR.DA1", 20));
+    EXPECT_TRUE(file.IsOpen() && file.Eof());
 }
 
 TEST_F(ChartFileTest, OpenFailuresCarryTheRunTimesNumbers) {
@@ -56,6 +72,7 @@ TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
     if (!RunningAsRoot()) {
         RecordFile file;
         EXPECT_EQ(CodeOf([&] { file.Open("locked", 20); }), 5);
+        EXPECT_EQ(CodeOf([&] { file.OpenIfPresent("locked", 20); }), 5);
         return;
     }
     // Root reads any file: try the open as the unprivileged user "nobody" in a child process.
@@ -66,8 +83,10 @@ TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(99);
+        // Present but unreadable: an error either way, never a missing chart.
         RecordFile file;
-        ::_exit(CodeOf([&] { file.Open("locked", 20); }));
+        const int opened = CodeOf([&] { file.Open("locked", 20); });
+        ::_exit(CodeOf([&] { file.OpenIfPresent("locked", 20); }) == opened ? opened : 98);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
