@@ -44,10 +44,18 @@ void FinishAmoLine(std::string& line, std::string_view minWeight) {
     line.append(std::string_view(" grs").substr(0, 63 - line.size()));
 }
 
+// The prefix, in storage that holds the longest line: finishing it allocates nothing.
+std::string AmoLineStart() {
+    std::string line;
+    line.reserve(63);
+    line.assign(AmoLinePrefix, PrefixLength);
+    return line;
+}
+
 } // namespace
 
 std::string AmoLine(const std::string& minWeight) {
-    std::string line(AmoLinePrefix, PrefixLength);
+    std::string line = AmoLineStart();
     FinishAmoLine(line, minWeight);
     return line;
 }
@@ -55,7 +63,7 @@ std::string AmoLine(const std::string& minWeight) {
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
     // One file object for the chart, so its read buffer is allocated once, not at every compute.
     static RecordFile file;
-    std::string line(AmoLinePrefix, PrefixLength);
+    std::string line = AmoLineStart();
     return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
         FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);

@@ -81,7 +81,7 @@ inline void RequireToolReading(const unsigned char* data, std::size_t size, Char
             field += capacity + 1;
         }
     }
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const auto records = ReadChart(bytes, kind);
         Require(sound && records.size() == size / recordSize);
