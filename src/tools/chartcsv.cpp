@@ -235,7 +235,8 @@ fields in record order
   amo     Key,MinWeight
 then one line per record in file order; RFC 4180 quoting where a field holds
 a comma or a quote. Texts are stored as Latin-1 bytes; Key fits 5 characters,
-the other fields 7 (wood Shaft 5).
+the other fields 7 (wood Shaft 5). A CSV that breaks these rules is refused at
+its first fault, named by line and field.
 
 build writes the chart byte for byte (length bytes, unused bytes zero, no
 header). It warns, as check words it, of a repeated or empty key and of a
