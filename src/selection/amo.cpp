@@ -36,36 +36,27 @@ namespace {
 // string holds them; the prefix and the weight are cut at 59 first.
 constexpr std::size_t PrefixLength = std::min<std::size_t>(std::string_view(AmoLinePrefix).size(), 59);
 
-// Behind the prefix already in `line`, the rest of the line: a matching record's weight. The
-// storage is reused from one matching record to the next.
-void FinishAmoLine(std::string& line, std::string_view minWeight) {
-    line.resize(PrefixLength);
+} // namespace
+
+void WriteAmoLine(std::string& line, std::string_view minWeight) {
+    line.reserve(63);
+    line.assign(AmoLinePrefix, PrefixLength);
     line.append(minWeight.substr(0, 59 - PrefixLength));
     line.append(std::string_view(" grs").substr(0, 63 - line.size()));
 }
 
-// The prefix, in storage that holds the longest line: finishing it allocates nothing.
-std::string AmoLineStart() {
-    std::string line;
-    line.reserve(63);
-    line.assign(AmoLinePrefix, PrefixLength);
-    return line;
-}
-
-} // namespace
-
 std::string AmoLine(const std::string& minWeight) {
-    std::string line = AmoLineStart();
-    FinishAmoLine(line, minWeight);
+    std::string line;
+    WriteAmoLine(line, minWeight);
     return line;
 }
 
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
     // One file object for the chart, so its read buffer is allocated once, not at every compute.
     static RecordFile file;
-    std::string line = AmoLineStart();
+    std::string line;
     return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
-        FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+        WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* AmoChartFileName = "QUILLMAR.DA3";
 // The caption of the Easton window's message for a missing AMO chart (its text: ReinstallText).
@@ -18,5 +19,8 @@ int AmoClass(int bowType, int bowWeight);
 std::string AmoKey(int arrowLengthIndex, int amoClass);
 // The two cuts: prefix and weight at 59 characters, then with " grs" at 63.
 std::string AmoLine(const std::string& minWeight);
+// The same line written into `line`, whose storage is reused: once it has held a line, writing
+// another allocates nothing. The scan writes each matching record's line so.
+void WriteAmoLine(std::string& line, std::string_view minWeight);
 // File "QUILLMAR.DA3"; may throw InOutError.
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver);

@@ -27,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at + AmoRecordSize <= chart.size(); at += AmoRecordSize)
         expected += KeyOf(chart.data() + at) == key;
     std::size_t handed = 0;
+    static std::string line; // reused from match to match, as the scan reuses it
     ScanRecordBytes(chart, AmoRecordSize, KeyMatcher(key), [&](const unsigned char* record) {
         Require(KeyOf(record) == key);
-        const std::string line = AmoLine(ShownText(record + KeyCapacity + 1, AmoCapacities[1]));
+        WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         Require(line.size() <= 63 && line.rfind(AmoLinePrefix, 0) == 0 && Shown(line, 63));
         ++handed;
     });
