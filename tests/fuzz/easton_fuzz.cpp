@@ -1,6 +1,8 @@
 // Input: a length byte and that many key bytes, then the Easton chart's bytes, scanned in memory
-// as the chart scan scans its read buffer. The first 36 bytes also make an arbitrary selection
-// for the weight and column arithmetic.
+// as the chart scan scans its read buffer. The first 15 bytes also make a selection for the
+// weight and column arithmetic: each choice from a list one byte, reaching one step past either
+// end of its list, so a choice out of range is met now and then, not at nearly every run; the bow
+// weight and the arrow length (which only names the key) four bytes each, any int.
 #include "selection/easton.h"
 #include "tools/chartcsv.h"
 
@@ -11,9 +13,20 @@
 #include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size >= sizeof(EastonSelection)) {
+    if (size >= 15) {
+        const auto pick = [data](std::size_t at, std::size_t count) {
+            return static_cast<std::int32_t>(data[at] % (count + 2)) - 1;
+        };
         EastonSelection selection;
-        std::memcpy(&selection, data, sizeof selection);
+        selection.BowType = pick(0, EastonBowTypeTexts.size());
+        std::memcpy(&selection.BowWeight, data + 1, sizeof selection.BowWeight);
+        std::memcpy(&selection.ArrowLengthIndex, data + 5, sizeof selection.ArrowLengthIndex);
+        selection.BroadheadClass = pick(9, BroadheadTexts.size());
+        selection.FastFlightItem = pick(10, FastFlightTexts.size());
+        selection.ReleaseItem = pick(11, ReleaseTexts.size());
+        selection.OverdrawItem = pick(12, OverdrawTexts.size());
+        selection.OverdrawAmount = pick(13, OverdrawAmountTexts.size());
+        selection.ShortBowItem = pick(14, ShortBowTexts.size());
         try {
             const int weight = EffectiveWeight(selection);
             const int column = ChartColumn(selection, weight);
