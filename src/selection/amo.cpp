@@ -36,13 +36,19 @@ namespace {
 // string holds them; the prefix and the weight are cut at 59 first.
 constexpr std::size_t PrefixLength = std::min<std::size_t>(std::string_view(AmoLinePrefix).size(), 59);
 
+// Behind the prefix already in `line`, the rest of the line for a weight.
+void FinishAmoLine(std::string& line, std::string_view minWeight) {
+    line.resize(PrefixLength);
+    line.append(minWeight.substr(0, 59 - PrefixLength));
+    line.append(std::string_view(" grs").substr(0, 63 - line.size()));
+}
+
 } // namespace
 
 void WriteAmoLine(std::string& line, std::string_view minWeight) {
     line.reserve(63);
     line.assign(AmoLinePrefix, PrefixLength);
-    line.append(minWeight.substr(0, 59 - PrefixLength));
-    line.append(std::string_view(" grs").substr(0, 63 - line.size()));
+    FinishAmoLine(line, minWeight);
 }
 
 std::string AmoLine(const std::string& minWeight) {
@@ -54,9 +60,11 @@ std::string AmoLine(const std::string& minWeight) {
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
     // One file object for the chart, so its read buffer is allocated once, not at every compute.
     static RecordFile file;
+    // The prefix is written once; each matching record writes only what follows it.
     std::string line;
+    WriteAmoLine(line, {});
     return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
-        WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+        FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);
     });
 }
