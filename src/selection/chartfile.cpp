@@ -239,16 +239,15 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing sharing) {
-    Close();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (OpenIfPresent(name, recordSize, sharing))
+        return;
+    // No chart of that name: the run time's number for what open() says of it, or access denied
+    // for what opens but is no regular file.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw InOutError(IoCodeFromErrno(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw InOutError(IoAccessDenied);
-    }
-    Adopt(fd, static_cast<std::uint64_t>(info.st_size), recordSize, sharing);
+    ::close(fd);
+    throw InOutError(IoAccessDenied);
 }
 
 bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing) {
@@ -267,11 +266,6 @@ bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, 
         ::close(fd);
         return false;
     }
-    Adopt(fd, static_cast<std::uint64_t>(info.st_size), recordSize, sharing);
-    return true;
-}
-
-void RecordFile::Adopt(int fd, std::uint64_t size, std::size_t recordSize, Sharing sharing) {
     // Linux has no share modes: a shared advisory lock lets other readers in and keeps out
     // writers that ask for an exclusive lock.
     if (sharing == Sharing::DenyWrite && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
@@ -281,7 +275,7 @@ void RecordFile::Adopt(int fd, std::uint64_t size, std::size_t recordSize, Shari
     }
     fd_ = fd;
     recordSize_ = recordSize;
-    size_ = size;
+    size_ = static_cast<std::uint64_t>(info.st_size);
     position_ = 0;
     // Allocated once and never cleared: only bytes read from the file are ever looked at, and a
     // key match reads at most KeyMatcher::ReachBytes from a record's start, within the slack.
@@ -291,6 +285,7 @@ void RecordFile::Adopt(int fd, std::uint64_t size, std::size_t recordSize, Shari
         bufferSize_ = wanted;
     }
     bufferBegin_ = bufferEnd_ = 0;
+    return true;
 }
 
 void RecordFile::Close() {

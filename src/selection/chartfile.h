@@ -140,11 +140,12 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Closes an earlier handle first; throws InOutError when the file cannot be opened.
-    void Open(const std::string& name, std::size_t recordSize, Sharing sharing = Sharing::Any);
-    // The same, but false, with nothing open, where ChartFileExists finds no chart: no regular
-    // file of that name. One open serves both the question and the reading.
+    // Closes an earlier handle first; false, with nothing open, where ChartFileExists finds no
+    // chart (no regular file of that name): one open serves both the question and the reading.
+    // Throws InOutError when a chart is there but cannot be opened or locked.
     bool OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing = Sharing::Any);
+    // The same, but a missing chart is an InOutError too.
+    void Open(const std::string& name, std::size_t recordSize, Sharing sharing = Sharing::Any);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     // Position at or beyond the file's size.
@@ -160,8 +161,6 @@ public:
     std::uint64_t Size() const { return size_; }
 
 private:
-    // Takes over an open regular file of `size` bytes.
-    void Adopt(int fd, std::uint64_t size, std::size_t recordSize, Sharing sharing);
     // Fills the buffer until it holds a whole record.
     void Fill();
 
