@@ -1,0 +1,658 @@
+#!/usr/bin/python3
+"""QUILLMAR end to end, from the keyboard: the built program in an X server with a window manager,
+printing its cards on a CUPS-PDF queue, driven with the keys an archer presses (Alt+W, Alt+E, Alt+O,
+Alt+P, Alt+C, Alt+R, Tab and the arrows, Return, F1), and checked by what the archer meets: which
+window is in front and active, which boxes come and what they say, the wood window's navy answer
+panel, and every card printed, read back from the PDF.
+
+Each scenario starts the program afresh in a folder of its own holding copies of the shipped charts
+and help file; charts are swapped, cut or taken away under the running program, which opens them
+afresh on every Compute. A card that must not print is shown not to print by the next card, printed
+on purpose, being the next job of the queue.
+
+    keyboard_e2e.py --program build/quillmar --chart-tool build/quillmar-charts --charts build
+                    --sources charts [--only NAME...] [--keep]
+"""
+
+import argparse
+import contextlib
+import os
+import pwd
+import re
+import shutil
+import signal
+import sys
+import tempfile
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Cards, Desktop, Failure, copy_charts, run, settle  # noqa: E402
+from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
+
+SCENARIOS = []
+
+
+def scenario(function):
+    SCENARIOS.append(function)
+    return function
+
+
+def squeeze(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+# ---------------------------------------------------------------- the charts and what they answer
+class Charts:
+    """The shipped charts, the answers the chart tool reads from them, and broken copies: a chart
+    without the record the default choices look up, and charts cut in the middle of a record before
+    it."""
+
+    SIZES = {"wood": 20, "easton": 174, "amo": 14}
+    FILES = {"wood": "QUILLMAR.DA1", "easton": "QUILLMAR.DA2", "amo": "QUILLMAR.DA3"}
+    SOURCES = {"wood": "wood.csv", "easton": "easton.csv", "amo": "amo.csv"}
+
+    def __init__(self, tool, shipped, sources, folder):
+        self.tool, self.shipped, self.sources, self.folder = tool, shipped, sources, folder
+        os.makedirs(folder, exist_ok=True)
+        self.keys = {
+            "wood": self.lookup("wood")["Key"],
+            "easton": self.lookup("easton")["Key"],
+            "amo": self.lookup("amo")["AMO key"],
+        }
+
+    def lookup(self, kind, **choices):
+        argv = [self.tool, "lookup", kind, "--charts", self.shipped]
+        for name, value in choices.items():
+            argv += [f"--{name.replace('_', '-')}", str(value)]
+        done = run(argv)
+        fields, rows, amo = {}, [], None
+        for line in done.stdout.splitlines():
+            if "\t" in line:
+                rows.append(tuple(line.split("\t")))
+            elif line.startswith("AMO Minimum"):
+                amo = line
+            elif ": " in line:
+                name, value = line.split(": ", 1)
+                fields[name] = value
+        fields["rows"], fields["amo"] = rows, amo
+        return fields
+
+    def path(self, kind, variant):
+        return os.path.join(self.folder, f"{kind}-{variant}-{self.FILES[kind]}")
+
+    def _key_index(self, kind):
+        with open(os.path.join(self.sources, self.SOURCES[kind]), encoding="utf-8") as csv:
+            keys = [line.split(",", 1)[0] for line in csv.read().splitlines()[1:]]
+        return keys.index(self.keys[kind])
+
+    def without_key(self, kind):
+        """The chart built from its source without the record of the default key."""
+        path = self.path(kind, "without-" + self.keys[kind])
+        if not os.path.exists(path):
+            source = os.path.join(self.sources, self.SOURCES[kind])
+            with open(source, encoding="utf-8") as csv:
+                lines = csv.read().splitlines()
+            edited = path + ".csv"
+            with open(edited, "w", encoding="utf-8") as out:
+                out.write("\n".join(l for l in lines if l.split(",", 1)[0] != self.keys[kind]) + "\n")
+            run([self.tool, "build", kind, edited, path])
+        return path
+
+    def cut(self, kind):
+        """The shipped chart cut halfway through the record before the default key's."""
+        path = self.path(kind, "cut")
+        if not os.path.exists(path):
+            shutil.copyfile(os.path.join(self.shipped, self.FILES[kind]), path)
+            size = self.SIZES[kind]
+            index = self._key_index(kind)
+            os.truncate(path, max(0, index - 1) * size + size // 2)
+        return path
+
+    def place(self, folder, kind, variant):
+        """Puts a chart into the program's folder: "shipped", "missing", "cut" or "without-key"."""
+        target = os.path.join(folder, self.FILES[kind])
+        if os.path.exists(target):
+            os.remove(target)
+        source = {"shipped": lambda: os.path.join(self.shipped, self.FILES[kind]),
+                  "missing": lambda: None,
+                  "cut": lambda: self.cut(kind),
+                  "without-key": lambda: self.without_key(kind)}[variant]()
+        if source:
+            shutil.copyfile(source, target)
+
+
+# ---------------------------------------------------------------- the cards
+def card_lines(text):
+    return [squeeze(line) for line in text.splitlines() if line.strip()]
+
+
+def card_value(lines, label):
+    for line in lines:
+        if line.startswith(label + ":"):
+            return line[len(label) + 1:].strip()
+    return None
+
+
+def check_header(lines, problems):
+    if not lines or not lines[0].startswith("QUILLMAR 2.0"):
+        problems.append("the card does not begin with the product line")
+
+
+def check_wood_card(text, weight, length, bow_type, answer):
+    lines = card_lines(text)
+    problems = []
+    check_header(lines, problems)
+    want = {"Your Bow Weight": str(weight), "Your Arrow Length": str(length), "Your Bow Type": bow_type,
+            "Your Spine calculated": answer["Spine"], "Your Shaft calculated": answer["Shaft"]}
+    for label, value in want.items():
+        got = card_value(lines, label)
+        if got != value:
+            problems.append(f"{label}: {got!r}, expected {value!r}")
+    if problems:
+        raise Failure("wood card: " + "; ".join(problems) + "\n--- card ---\n" + text)
+
+
+EASTON_DEFAULTS = {"bow_type": "Recurve or Longbow", "weight": 64, "length": 28, "broadhead": "115 to 135 grs.",
+                   "release": "No", "fastflight": "Yes", "overdraw": "No", "short_bow": "No"}
+SHORT_BOW = 'Your Bow Lenght less than 43" and drawn over 28"'
+
+
+def check_easton_card(text, answer, amo=True, **choices):
+    """The Easton card: the choices of its Compute, the release among them, and the shafts and AMO
+    line the charts give for exactly those choices."""
+    c = dict(EASTON_DEFAULTS, **choices)
+    lines = card_lines(text)
+    problems = []
+    check_header(lines, problems)
+    want = {"Your Bow Weight": str(c["weight"]), "Your Arrow Length": str(c["length"]),
+            "Your Bow Type": c["bow_type"], "Your BroadHead Weight": squeeze(c["broadhead"]),
+            "You use a Release": c["release"], "You use FastFlight": c["fastflight"],
+            "You use Overdraw": c["overdraw"], SHORT_BOW: c["short_bow"]}
+    for label, value in want.items():
+        got = card_value(lines, label)
+        if got != value:
+            problems.append(f"{label}: {got!r}, expected {value!r}")
+    try:
+        head = lines.index("SHAFT MODEL WEIGHT")
+    except ValueError:
+        head = None
+        problems.append("no SHAFT MODEL WEIGHT heading")
+    if head is not None:
+        rest = lines[head + 1:]
+        amo_lines = [l for l in rest if l.startswith("AMO")]
+        rows = [tuple(l.split(" ")) for l in rest if not l.startswith("AMO")]
+        if rows != [tuple(r) for r in answer["rows"]]:
+            problems.append(f"shafts {rows}, expected {answer['rows']}")
+        want_amo = [squeeze(answer["amo"])] if amo and answer["amo"] else []
+        if amo_lines != want_amo:
+            problems.append(f"AMO line {amo_lines}, expected {want_amo}")
+    if problems:
+        raise Failure("Easton card: " + "; ".join(problems) + "\n--- card ---\n" + text)
+
+
+def check_release_line_layout(pdf):
+    """The release line stands in the slot between the broadhead and FastFlight lines, at their x
+    and in their font size."""
+    done = run(["pdftotext", "-bbox", pdf, "-"])
+    raw = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>',
+                     done.stdout)
+    lines = {}
+    for x, y, y2, word in raw:
+        lines.setdefault(round(float(y), 1), []).append((float(x), float(y2) - float(y), word))
+
+    def line(starting):
+        for y, items in sorted(lines.items()):
+            items.sort()
+            text = " ".join(w for _, _, w in items)
+            if text.startswith(starting):
+                return y, items[0][0], items[0][1]
+        raise Failure(f"no line {starting!r} on the card")
+
+    broad, release, fast = line("Your BroadHead Weight:"), line("You use a Release:"), line("You use FastFlight:")
+    problems = []
+    if abs(release[1] - broad[1]) > 0.5 or abs(release[1] - fast[1]) > 0.5:
+        problems.append(f"x {release[1]:g}, its neighbours at {broad[1]:g} and {fast[1]:g}")
+    if abs(release[2] - broad[2]) > 0.3 or abs(release[2] - fast[2]) > 0.3:
+        problems.append(f"height {release[2]:g}, its neighbours {broad[2]:g} and {fast[2]:g}")
+    if abs((release[0] - broad[0]) - (fast[0] - release[0])) > 0.5 or release[0] <= broad[0]:
+        problems.append(f"y {release[0]:g} is not the slot between {broad[0]:g} and {fast[0]:g}")
+    if problems:
+        raise Failure("the release line: " + "; ".join(problems))
+
+
+# ---------------------------------------------------------------- the run shared by the scenarios
+class Run:
+    def __init__(self, args, desktop, workdir, cards, charts):
+        self.args, self.desktop, self.workdir, self.cards, self.charts = args, desktop, workdir, cards, charts
+        self.folder = None
+        self.failures = []
+
+    def program(self, name, env=None):
+        self.folder = os.path.join(self.workdir, name)
+        copy_charts(self.args.charts, self.folder)
+        return Quillmar(self.desktop, self.args.program, self.folder, env=env)
+
+    def place(self, kind, variant):
+        self.charts.place(self.folder, kind, variant)
+
+    def card(self, what, check=None):
+        """The card the Print just pressed prints. A card printed before it, by a Print that should
+        have printed nothing, is named as such. check(text), if given, is a check of its own."""
+        texts = self.cards.take(what)
+        for extra in texts[:-1]:
+            self.failures.append(f"before the card of {what}, a card printed that should not have:\n{extra}")
+        if check is not None:
+            with self.check(what):
+                check(texts[-1])
+        return texts[-1]
+
+    def no_card(self, what, quiet=1.0):
+        """The Print just pressed prints nothing: no job comes to the queue for a moment."""
+        if settle(self.cards.busy, quiet=quiet, timeout=quiet + 0.5) or self.cards.busy():
+            texts = self.cards.take(what)
+            self.failures.append(f"{what}: a card printed:\n" + "\n".join(texts))
+
+    @contextlib.contextmanager
+    def check(self, what):
+        """A check whose failure is noted and the scenario goes on: the keys that follow do not depend
+        on it."""
+        try:
+            yield
+        except Failure as failure:
+            self.failures.append(f"{what}: {failure}")
+
+    def last_card_path(self):
+        return self.cards.made[-1]
+
+
+# ---------------------------------------------------------------- wood scenarios
+class WoodKeys:
+    """The wood window's choices, reached with Tab and Shift+Tab (the focus checked as a screen reader
+    sees it) and changed with the arrow keys."""
+
+    CONTROLS = {"bow_weight": ("scroll bar", "Choice your Bow Weight:"),
+                "arrow_length": ("list", "Choice your Arrow Length:"),
+                "bow_type": ("list", "Choice your Bow type:"),
+                "help": ("push button", "Help")}
+    LOOKUP_TYPES = {"Longbow without Sight Window": "longbow", "Longbow with Sight Window": "sight-window",
+                    "Recurve": "recurve"}
+
+    def __init__(self, r, q):
+        self.r, self.q = r, q
+        self.choices = {"weight": 64, "length": 28, "bow_type": "Recurve"}
+
+    def change(self, control, key, **change):
+        self.q.focus_to(WOOD, *self.CONTROLS[control])
+        self.q.key(key)
+        self.choices.update(change)
+
+    def answer(self):
+        c = self.choices
+        return self.r.charts.lookup("wood", bow_weight=c["weight"], length=c["length"],
+                                    bow_type=self.LOOKUP_TYPES[c["bow_type"]])
+
+    def check_card(self, text):
+        c = self.choices
+        check_wood_card(text, c["weight"], c["length"], c["bow_type"], self.answer())
+
+    def compute_and_print(self, what):
+        """Compute and Print on the shipped chart: the next card is this answer beside its choices."""
+        self.q.key("alt+o")
+        self.q.expect_answer_panel(True)
+        self.q.key("alt+p")
+        self.r.card(what, self.check_card)
+
+
+def open_wood(q):
+    q.key("alt+w")
+    q.expect_front(WOOD)
+    q.expect_hidden(MAIN)
+
+
+@scenario
+def wood_choice_changed_after_an_answer(r):
+    """An answer prints once, beside its choices; a choice changed afterwards hides the answer and
+    Print prints nothing until the next Compute."""
+    with r.program("wood-choice") as q:
+        open_wood(q)
+        with r.check("the wood window as it opens"):
+            q.expect_answer_panel(False)
+        keys = WoodKeys(r, q)
+        keys.compute_and_print("wood, the start choices")
+        q.key("alt+p")  # printed once: nothing more
+        q.no_box()
+        r.no_card("a second Print of one wood answer")
+        for what, control, key, change in [
+                ("bow weight one up", "bow_weight", "Right", {"weight": 65}),
+                ("arrow length one down", "arrow_length", "Up", {"length": 27}),
+                ("bow type one up", "bow_type", "Up", {"bow_type": "Longbow with Sight Window"})]:
+            q.key("alt+o")
+            q.expect_answer_panel(True)
+            keys.change(control, key, **change)
+            with r.check(f"{what} after an answer"):
+                q.expect_answer_panel(False)
+            q.key("alt+p")
+            q.no_box()
+            r.no_card(f"Print after {what} after an answer")
+            keys.compute_and_print(f"wood after {what}")
+
+
+@scenario
+def wood_lookup_that_finds_nothing(r):
+    """A Compute that finds nothing (no record, no chart, a read error) leaves no answer shown and
+    Print prints nothing."""
+    with r.program("wood-nothing") as q:
+        open_wood(q)
+        keys = WoodKeys(r, q)
+        for what, variant, box in [
+                ("no record", "without-key", dict(caption="Avertissement", icon="warning",
+                                                  text="Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length")),
+                ("chart missing", "missing", dict(caption="Erreur", text="File QUILLMAR.DA1 not Found!", icon="stop")),
+                ("chart cut mid-record", "cut",
+                 dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA1).", icon="stop"))]:
+            r.place("wood", "shipped")
+            q.key("alt+o")
+            q.expect_answer_panel(True)
+            r.place("wood", variant)
+            q.key("alt+o")
+            with r.check(f"{what}: the box"):
+                q.answer(**box)
+            q.expect_front(WOOD)
+            with r.check(f"{what}: the answer panel"):
+                q.expect_answer_panel(False)
+            q.key("alt+p")
+            q.no_box()
+            r.no_card(f"Print after {what}")
+            r.place("wood", "shipped")
+            keys.compute_and_print(f"wood after {what}")
+
+
+@scenario
+def wood_closed_and_reopened(r):
+    """Close, from the button or the title bar, then open again: no answer shown, Print prints
+    nothing."""
+    with r.program("wood-reopen") as q:
+        keys = WoodKeys(r, q)
+        for what, close in [("Close (Alt+C)", "alt+c"), ("the title bar's close (Alt+F4)", "alt+F4")]:
+            open_wood(q)
+            q.key("alt+o")
+            q.expect_answer_panel(True)
+            q.key(close)
+            q.expect_hidden(WOOD)
+            q.expect_front(MAIN)
+            open_wood(q)
+            with r.check(f"reopened after {what}"):
+                q.expect_answer_panel(False)
+            q.key("alt+p")
+            q.no_box()
+            r.no_card(f"Print in the wood window reopened after {what}")
+            keys.compute_and_print(f"wood reopened after {what}")
+            q.key("alt+c")
+            q.expect_front(MAIN)
+
+
+# ---------------------------------------------------------------- Easton scenarios
+class EastonKeys:
+    """The Easton window's choices, reached with Tab and Shift+Tab (the focus checked as a screen
+    reader sees it) and changed with the arrow keys or Space."""
+
+    CONTROLS = {"bow_weight": ("scroll bar", "Choice your Bow Weight:"),
+                "arrow_length": ("list", "Choice your Arrow Length:"),
+                "broadhead": ("list", "Choice your Broadhead Weight:"),
+                "release_yes": ("radio button", "Yes", "Do you use a Release?"),
+                "release_no": ("radio button", "No", "Do you use a Release?"),
+                "help": ("push button", "Help")}
+
+    def __init__(self, q):
+        self.q = q
+
+    def change(self, control, key):
+        self.q.focus_to(EASTON, *self.CONTROLS[control])
+        self.q.key(key)
+
+
+def open_easton(q):
+    q.key("alt+e")
+    q.expect_front(EASTON)
+    q.expect_hidden(MAIN)
+
+
+def switch_to(r, q, title):
+    """Alt+Tab to the window of that title (the one active before the current one)."""
+    q.key("alt+Tab")
+    q.expect_front(title)
+
+
+def front_or_bring(r, q, title, what):
+    """The window should be active and in front by now; if not, that is noted and it is brought
+    forward, so that the keys that follow reach it."""
+    try:
+        return q.expect_front(title)
+    except Failure as failure:
+        r.failures.append(f"{what}: {failure}")
+        return q.bring(title)
+
+
+@scenario
+def easton_card_prints_the_release_and_the_computed_choices(r):
+    """The chart window's card: the release beside the other choices, in their slot, x and font; a
+    recurve with release No and Yes gives cards that differ in the release line; the card holds the
+    last Compute's choices, not choices changed since."""
+    with r.program("easton-release") as q:
+        open_easton(q)
+        keys = EastonKeys(q)
+        q.key("alt+o")
+        q.expect_front(CHART)
+        q.key("alt+p")
+        no = r.card("Easton, release No")
+        with r.check("release No"):
+            check_easton_card(no, r.charts.lookup("easton"), release="No")
+        with r.check("release No: the release line"):
+            check_release_line_layout(r.last_card_path())
+        q.key("alt+r")
+        q.expect_front(EASTON)
+        q.expect_hidden(CHART)
+        keys.change("release_yes", "space")
+        q.key("alt+o")
+        q.expect_front(CHART)
+        q.key("alt+p")
+        yes_answer = r.charts.lookup("easton", release="yes")
+        yes = r.card("Easton, release Yes")
+        with r.check("release Yes"):
+            check_easton_card(yes, yes_answer, release="Yes")
+        differ = [(a, b) for a, b in zip(card_lines(no), card_lines(yes)) if a != b]
+        with r.check("release No and Yes"):
+            if ("You use a Release: No", "You use a Release: Yes") not in differ:
+                raise Failure(f"the two cards do not differ in the release line: {differ}")
+        # A choice changed in the Easton window without a Compute leaves the card as it was.
+        switch_to(r, q, EASTON)
+        keys.change("bow_weight", "Right")
+        switch_to(r, q, CHART)
+        q.key("alt+p")
+        with r.check("bow weight changed after the Compute"):
+            check_easton_card(r.card("Easton, weight changed since the Compute"), yes_answer, release="Yes")
+
+
+def easton_compute_and_print(r, q, what):
+    """Compute on the shipped charts and Print: the next card is this answer."""
+    for kind in ("easton", "amo"):
+        r.place(kind, "shipped")
+    if q.front_state()[0] != EASTON:
+        switch_to(r, q, EASTON)
+    q.key("alt+o")
+    q.expect_front(CHART)
+    q.key("alt+p")
+    r.card(f"Easton after {what}", lambda text: check_easton_card(text, r.charts.lookup("easton")))
+
+
+@scenario
+def easton_compute_without_rows_disables_chart_print(r):
+    """After "Sorry", a missing QUILLMAR.DA2 or a damaged one, the chart window shows no shafts and
+    its Print prints nothing; after the missing QUILLMAR.DA2's box the chart window is in front."""
+    with r.program("easton-no-rows") as q:
+        open_easton(q)
+        for what, variant, box, front in [
+                ("no record", "without-key",
+                 dict(caption="Sorry", text="Datas not existing for this values", icon="information"), EASTON),
+                ("QUILLMAR.DA2 missing", "missing",
+                 dict(caption="File *.DA2 not found", text="Please, reinstall Quillmar", icon="stop"), CHART),
+                ("QUILLMAR.DA2 cut mid-record", "cut",
+                 dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA2).", icon="stop"), EASTON)]:
+            # A chart window with shafts, open behind the Easton window.
+            q.key("alt+o")
+            q.expect_front(CHART)
+            switch_to(r, q, EASTON)
+            r.place("easton", variant)
+            q.key("alt+o")
+            with r.check(f"{what}: the box"):
+                q.answer(**box)
+            front_or_bring(r, q, front, f"{what}: after the box")
+            if front == EASTON:
+                switch_to(r, q, CHART)
+            q.key("alt+p")
+            q.no_box()
+            r.no_card(f"the chart window's Print after {what}")
+            easton_compute_and_print(r, q, what)
+
+
+@scenario
+def easton_boxes_on_the_way_leave_the_chart_in_front(r):
+    """Whatever boxes a Compute meets on its way, the chart window ends active and in front; a
+    missing or damaged QUILLMAR.DA3 leaves no AMO line on the card."""
+    reinstall = "Please, reinstall Quillmar"
+    with r.program("easton-boxes") as q:
+        open_easton(q)
+        for what, charts, boxes, prints in [
+                ("QUILLMAR.DA3 missing", {"amo": "missing"},
+                 [dict(caption="File *.DA3 not found", text=reinstall, icon="stop")], True),
+                ("QUILLMAR.DA3 cut mid-record", {"amo": "cut"},
+                 [dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA3).", icon="stop")], True),
+                ("QUILLMAR.DA2 and QUILLMAR.DA3 missing", {"easton": "missing", "amo": "missing"},
+                 [dict(caption="File *.DA2 not found", text=reinstall, icon="stop"),
+                  dict(caption="File *.DA3 not found", text=reinstall, icon="stop")], False)]:
+            for kind, variant in charts.items():
+                r.place(kind, variant)
+            q.key("alt+o")
+            for box in boxes:
+                with r.check(f"{what}: the box"):
+                    q.answer(**box)
+            front_or_bring(r, q, CHART, f"{what}: after the boxes")
+            q.key("alt+p")
+            if prints:
+                with r.check(f"{what}: the card"):
+                    check_easton_card(r.card(f"Easton, {what}"), r.charts.lookup("easton"), amo=False)
+            else:
+                q.no_box()
+                r.no_card(f"the chart window's Print after {what}")
+            easton_compute_and_print(r, q, what)
+
+
+@scenario
+def easton_compute_brings_back_the_chart_window(r):
+    """A chart window minimised or closed comes back at Compute, restored, active and in front."""
+    with r.program("easton-chart-back") as q:
+        open_easton(q)
+        for what in ("minimised", "closed (Alt+F4)"):
+            q.key("alt+o")
+            chart = q.expect_front(CHART)
+            if what == "minimised":
+                r.desktop.minimise(chart)
+            else:
+                q.key("alt+F4")
+                q.expect_hidden(CHART)
+            q.expect_front(EASTON)
+            q.key("alt+o")
+            front_or_bring(r, q, CHART, f"chart window {what}, then Compute")
+            q.key("alt+r")
+            q.expect_front(EASTON)
+
+
+# ---------------------------------------------------------------- help
+@scenario
+def help_viewer_minimised_comes_back_at_help(r):
+    """F1 on a Help button opens the help viewer in front; minimised, it comes back restored and in
+    front at the next F1."""
+    with r.program("help") as q:
+        for window, opening in [(WOOD, "alt+w"), (EASTON, "alt+e")]:
+            q.key(opening)
+            q.expect_front(window)
+            q.focus_to(window, "push button", "Help")
+            q.key("F1")
+            viewer = q.expect_front(HELP)
+            r.desktop.minimise(viewer)
+            q.expect_front(window)
+            q.key("F1")
+            front_or_bring(r, q, HELP, f"the help viewer minimised, then F1 in {window!r}")
+            switch_to(r, q, window)
+            q.key("alt+c")
+            q.expect_front(MAIN)
+
+
+# ---------------------------------------------------------------- the run
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--chart-tool", required=True)
+    parser.add_argument("--charts", required=True, help="the folder of the shipped charts and help file")
+    parser.add_argument("--sources", required=True, help="the charts' CSV sources")
+    parser.add_argument("--only", nargs="*", default=None, help="scenarios to run (a part of the name)")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    parser.add_argument("--shots", help="where to put a picture of the screen when a scenario fails")
+    parser.add_argument("--list", action="store_true")
+    args = parser.parse_args()
+    for name in ("program", "chart_tool", "charts", "sources"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+    chosen = [s for s in SCENARIOS if args.only is None or any(o in s.__name__ for o in args.only)]
+    if args.list:
+        print("\n".join(s.__name__ for s in chosen))
+        return 0
+
+    # A test runner's TERM ends the run through the clean-up below, as an interrupt does.
+    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
+    workdir = tempfile.mkdtemp(prefix="quillmar-e2e-")
+    cards = Cards(os.path.join(pwd.getpwuid(os.getuid()).pw_dir, "PDF"))
+    failed = []
+    try:
+        charts = Charts(args.chart_tool, args.charts, args.sources, os.path.join(workdir, "charts"))
+        with Desktop(workdir) as desktop:
+            r = Run(args, desktop, workdir, cards, charts)
+            for function in chosen:
+                name = function.__name__
+                print(f"--- {name}: {function.__doc__.split(chr(10))[0]}", flush=True)
+                r.failures = []
+                try:
+                    function(r)
+                    if r.failures:
+                        raise Failure("\n".join(r.failures))
+                    print("    passed", flush=True)
+                except Exception as error:  # one scenario's fault does not hide the others'
+                    failed.append(name)
+                    if isinstance(error, Failure):
+                        detail = "\n".join(r.failures + ([str(error)] if str(error) not in r.failures and
+                                                         "\n".join(r.failures) != str(error) else []))
+                    else:
+                        detail = "\n".join(r.failures + [traceback.format_exc()])
+                    print(f"    FAILED: {detail}".replace("\n", "\n    "), flush=True)
+                    if args.shots:
+                        os.makedirs(args.shots, exist_ok=True)
+                        shot = os.path.join(args.shots, name + ".png")
+                        desktop.save_picture("root", shot)
+                        print(f"    the screen at the end: {shot}", flush=True)
+                    log = os.path.join(r.folder or workdir, "quillmar.log")
+                    if os.path.exists(log) and os.path.getsize(log):
+                        print("    program output:\n      " + open(log, errors="replace").read().strip()
+                              .replace("\n", "\n      "), flush=True)
+    finally:
+        cards.clean()
+        if args.keep:
+            print(f"work folder kept: {workdir}")
+        else:
+            shutil.rmtree(workdir, ignore_errors=True)
+    print(f"{len(chosen) - len(failed)} of {len(chosen)} scenarios passed" +
+          (f"; failed: {', '.join(failed)}" if failed else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
