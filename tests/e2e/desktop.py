@@ -328,3 +328,78 @@ def copy_charts(source, target, names=("QUILLMAR.DA1", "QUILLMAR.DA2", "QUILLMAR
     os.makedirs(target, exist_ok=True)
     for name in names:
         shutil.copyfile(os.path.join(source, name), os.path.join(target, name))
+
+
+class PrivateQueue:
+    """A print service of the test's own: cupsd with its own configuration, spool and socket in a
+    temporary folder, and one queue "E2E" that is the default printer. The queue's device is
+    /dev/null; the service keeps each job's document in its spool, and the card is read from there.
+    Its queue states are the test's to change without touching the shared service."""
+
+    QUEUE = "E2E"
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.socket = os.path.join(folder, "cups.sock")
+        self.env = dict(os.environ, CUPS_SERVER=self.socket)
+        self.spool = os.path.join(folder, "spool")
+        self.seen = set()
+        self.process = None
+
+    def start(self):
+        for name in ("root", "spool", "cache", "state", "tmp", "log"):
+            os.makedirs(os.path.join(self.folder, name), exist_ok=True)
+        os.chmod(self.folder, 0o755)
+        files = os.path.join(self.folder, "cups-files.conf")
+        with open(files, "w") as out:
+            for directive, name in [("ServerRoot", "root"), ("RequestRoot", "spool"), ("CacheDir", "cache"),
+                                    ("StateDir", "state"), ("TempDir", "tmp"), ("ErrorLog", "log/error_log"),
+                                    ("AccessLog", "log/access_log"), ("PageLog", "log/page_log")]:
+                out.write(f"{directive} {os.path.join(self.folder, name)}\n")
+            out.write("FileDevice Yes\n")
+        config = os.path.join(self.folder, "cupsd.conf")
+        with open(config, "w") as out:
+            out.write(f"Listen {self.socket}\nLogLevel info\nBrowsing No\nWebInterface No\n"
+                      "PreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+        self.process = start(["/usr/sbin/cupsd", "-f", "-c", config, "-s", files],
+                             log=open(os.path.join(self.folder, "log", "cupsd.out"), "w"))
+        poll("the test's own cupsd", lambda: "is running" in self.lpstat("-r"), timeout=20)
+        self.add(self.QUEUE)
+        self.admin("lpadmin", "-d", self.QUEUE)
+
+    def stop(self):
+        stop(self.process)
+
+    def lpstat(self, *args):
+        return run(["lpstat", *args], env=self.env, check=False).stdout
+
+    def admin(self, *argv):
+        run(list(argv), env=self.env)
+
+    def add(self, queue):
+        self.admin("lpadmin", "-p", queue, "-v", "file:///dev/null", "-E")
+
+    def _documents(self):
+        try:
+            names = os.listdir(self.spool)
+        except FileNotFoundError:
+            return []
+        return sorted((n for n in names if re.fullmatch(r"d\d+-001", n) and n not in self.seen),
+                      key=lambda n: int(n[1:].split("-")[0]))
+
+    def pending(self):
+        return bool(self.lpstat("-o").strip())
+
+    def busy(self):
+        return bool(self._documents())
+
+    def take(self, what, timeout=30):
+        """The texts of the documents of the jobs sent since the last take, once every job is done."""
+        poll(f"a job ({what})", self._documents, timeout=timeout)
+        poll(f"the test's queue to finish its jobs ({what})", lambda: not self.pending(), timeout=timeout)
+        texts = []
+        for name in self._documents():
+            self.seen.add(name)
+            texts.append(run(["pdftotext", "-layout", os.path.join(self.spool, name), "-"]).stdout)
+        return texts

@@ -27,7 +27,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Cards, Desktop, Failure, copy_charts, run, settle  # noqa: E402
+from desktop import Cards, Desktop, Failure, PrivateQueue, copy_charts, poll, run, settle  # noqa: E402
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
 
 SCENARIOS = []
@@ -587,6 +587,83 @@ def help_viewer_minimised_comes_back_at_help(r):
             switch_to(r, q, window)
             q.key("alt+c")
             q.expect_front(MAIN)
+
+
+# ---------------------------------------------------------------- the print service's states
+@scenario
+def printing_follows_the_queue_state(r):
+    """On a print service of the test's own: an accepting queue prints the card and says nothing
+    more; a queue refusing jobs gives an error box naming the printer and the service's reason; a
+    paused queue keeps the card and says so; no default printer among several, and no service at
+    all, each give their own error box. Each time the card prints once the queue takes jobs again."""
+    queue = PrivateQueue(os.path.join(r.workdir, "cups"))
+    shared = r.cards
+    try:
+        queue.start()
+        r.cards = queue
+        with r.program("printing", env={"CUPS_SERVER": queue.socket}) as q:
+            open_wood(q)
+            keys = WoodKeys(r, q)
+
+            def prints(what):
+                keys.compute_and_print(what)
+                with r.check(f"{what}: a card that printed"):
+                    q.no_box()
+
+            def refused(what, box, undo):
+                q.key("alt+o")
+                q.expect_answer_panel(True)
+                q.key("alt+p")
+                seen = None
+                with r.check(f"{what}: the box"):
+                    seen = q.answer(**box)
+                q.expect_front(WOOD)
+                r.no_card(what)
+                for argv in undo:
+                    queue.admin(*argv)
+                prints(f"the card after {what}")
+                return seen
+
+            prints("an accepting queue")
+            reason = "Out of paper for the test"
+            queue.admin("cupsreject", "-r", reason, queue.QUEUE)
+            rejecting = refused("a queue refusing jobs",
+                                dict(caption="QUILLMAR32", icon="stop",
+                                     text=re.compile(rf"{queue.QUEUE}.*({re.escape(reason)}|accept)", re.I | re.S)),
+                                [["cupsaccept", queue.QUEUE]])
+
+            queue.admin("cupsdisable", queue.QUEUE)
+            q.key("alt+o")
+            q.expect_answer_panel(True)
+            q.key("alt+p")
+            with r.check("a paused queue: the box"):
+                q.answer(caption="QUILLMAR32", icon="information", text=re.compile(queue.QUEUE))
+            with r.check("a paused queue: the job waits in the queue"):
+                poll("the job held by the paused queue", queue.pending, timeout=10)
+            queue.admin("cupsenable", queue.QUEUE)
+            r.card("the card a paused queue held", keys.check_card)
+
+            queue.add("E2E-second")
+            queue.add("E2E-third")
+            queue.admin("lpadmin", "-x", queue.QUEUE)
+            no_default = refused("several queues and no default printer", dict(caption="QUILLMAR32", icon="stop"),
+                                 [["lpadmin", "-p", queue.QUEUE, "-v", "file:///dev/null", "-E"],
+                                  ["lpadmin", "-d", queue.QUEUE]])
+
+            queue.stop()
+            q.key("alt+o")
+            q.expect_answer_panel(True)
+            q.key("alt+p")
+            no_service = None
+            with r.check("no print service: the box"):
+                no_service = q.answer(caption="QUILLMAR32", icon="stop")
+            texts = [b.text for b in (rejecting, no_default, no_service) if b is not None]
+            with r.check("the refused, no-default and no-service boxes"):
+                if len(set(texts)) != len(texts):
+                    raise Failure(f"two of them say the same: {texts}")
+    finally:
+        r.cards = shared
+        queue.stop()
 
 
 # ---------------------------------------------------------------- the run
