@@ -251,6 +251,38 @@ class Desktop:
                     stack.extend(c for c in node if c is not None)
         return None
 
+    def tree(self, application, window):
+        """What a screen reader finds in the window of that title, in order: dicts of role, name, the
+        parent's name, whether it is enabled and on screen, and the text of a text field."""
+        pyatspi = self._pyatspi()
+        nodes = []
+
+        def walk(node, parent):
+            state = node.getState()
+            role = node.getRoleName()
+            text = None
+            if role == "text":
+                try:
+                    field = node.queryText()
+                    text = field.getText(0, field.characterCount)
+                except NotImplementedError:
+                    pass
+            nodes.append({"role": role, "name": node.name, "parent": parent,
+                          "enabled": state.contains(pyatspi.STATE_SENSITIVE),
+                          "showing": state.contains(pyatspi.STATE_SHOWING), "text": text})
+            for child in node:
+                if child is not None:
+                    walk(child, node.name)
+
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != application:
+                continue
+            for top in app:
+                if top is not None and top.name == window:
+                    walk(top, None)
+                    return nodes
+        return None
+
     def box_text(self, application, caption):
         """The text of a message box, as a screen reader reads it: the description of the alert
         named by the caption, or else the text of its label."""

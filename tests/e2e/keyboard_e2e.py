@@ -25,6 +25,7 @@ import sys
 import tempfile
 import traceback
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Cards, Desktop, Failure, PrivateQueue, copy_charts, poll, run, settle  # noqa: E402
@@ -55,6 +56,7 @@ class Charts:
     def __init__(self, tool, shipped, sources, folder):
         self.tool, self.shipped, self.sources, self.folder = tool, shipped, sources, folder
         os.makedirs(folder, exist_ok=True)
+        self.answers = {}
         self.keys = {
             "wood": self.lookup("wood")["Key"],
             "easton": self.lookup("easton")["Key"],
@@ -62,6 +64,12 @@ class Charts:
         }
 
     def lookup(self, kind, **choices):
+        key = (kind, tuple(sorted(choices.items())))
+        if key not in self.answers:
+            self.answers[key] = self._lookup(kind, **choices)
+        return self.answers[key]
+
+    def _lookup(self, kind, **choices):
         argv = [self.tool, "lookup", kind, "--charts", self.shipped]
         for name, value in choices.items():
             argv += [f"--{name.replace('_', '-')}", str(value)]
@@ -296,12 +304,36 @@ class WoodKeys:
         c = self.choices
         check_wood_card(text, c["weight"], c["length"], c["bow_type"], self.answer())
 
-    def compute_and_print(self, what):
-        """Compute and Print on the shipped chart: the next card is this answer beside its choices."""
+    def compute(self, what):
+        """Compute on the shipped chart: the navy panel shows this answer, and Print is enabled."""
         self.q.key("alt+o")
         self.q.expect_answer_panel(True)
+        answer = self.answer()
+        with self.r.check(f"{what}: the answer on screen"):
+            screen = self.q.wood_screen()
+            if (screen["shaft"], screen["spine"], screen["print"]) != (answer["Shaft"], answer["Spine"], True):
+                raise Failure(f"SHAFT {screen['shaft']!r}, SPINE {screen['spine']!r}, Print enabled: "
+                              f"{screen['print']}; expected {answer['Shaft']!r}, {answer['Spine']!r} and enabled")
+
+    def compute_and_print(self, what):
+        """Compute and Print on the shipped chart: the next card is this answer beside its choices."""
+        self.compute(what)
         self.q.key("alt+p")
         self.r.card(what, self.check_card)
+
+    def expect_no_answer(self, what):
+        """No answer on screen (the navy panel gone, no SHAFT or SPINE) and Print disabled; Alt+P
+        then prints nothing."""
+        with self.r.check(f"{what}: the answer panel"):
+            self.q.expect_answer_panel(False)
+        with self.r.check(f"{what}: the screen"):
+            screen = self.q.wood_screen()
+            if screen["shaft"] or screen["spine"] or screen["print"]:
+                raise Failure(f"SHAFT {screen['shaft']!r}, SPINE {screen['spine']!r}, Print enabled: "
+                              f"{screen['print']}; expected none and Print disabled")
+        self.q.key("alt+p")
+        self.q.no_box()
+        self.r.no_card(f"Print {what}")
 
 
 def open_wood(q):
@@ -316,9 +348,8 @@ def wood_choice_changed_after_an_answer(r):
     Print prints nothing until the next Compute."""
     with r.program("wood-choice") as q:
         open_wood(q)
-        with r.check("the wood window as it opens"):
-            q.expect_answer_panel(False)
         keys = WoodKeys(r, q)
+        keys.expect_no_answer("as the wood window opens")
         keys.compute_and_print("wood, the start choices")
         q.key("alt+p")  # printed once: nothing more
         q.no_box()
@@ -327,14 +358,9 @@ def wood_choice_changed_after_an_answer(r):
                 ("bow weight one up", "bow_weight", "Right", {"weight": 65}),
                 ("arrow length one down", "arrow_length", "Up", {"length": 27}),
                 ("bow type one up", "bow_type", "Up", {"bow_type": "Longbow with Sight Window"})]:
-            q.key("alt+o")
-            q.expect_answer_panel(True)
+            keys.compute(f"before {what}")
             keys.change(control, key, **change)
-            with r.check(f"{what} after an answer"):
-                q.expect_answer_panel(False)
-            q.key("alt+p")
-            q.no_box()
-            r.no_card(f"Print after {what} after an answer")
+            keys.expect_no_answer(f"after {what} after an answer")
             keys.compute_and_print(f"wood after {what}")
 
 
@@ -352,18 +378,13 @@ def wood_lookup_that_finds_nothing(r):
                 ("chart cut mid-record", "cut",
                  dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA1).", icon="stop"))]:
             r.place("wood", "shipped")
-            q.key("alt+o")
-            q.expect_answer_panel(True)
+            keys.compute(f"before {what}")
             r.place("wood", variant)
             q.key("alt+o")
             with r.check(f"{what}: the box"):
                 q.answer(**box)
             q.expect_front(WOOD)
-            with r.check(f"{what}: the answer panel"):
-                q.expect_answer_panel(False)
-            q.key("alt+p")
-            q.no_box()
-            r.no_card(f"Print after {what}")
+            keys.expect_no_answer(f"after {what}")
             r.place("wood", "shipped")
             keys.compute_and_print(f"wood after {what}")
 
@@ -376,17 +397,12 @@ def wood_closed_and_reopened(r):
         keys = WoodKeys(r, q)
         for what, close in [("Close (Alt+C)", "alt+c"), ("the title bar's close (Alt+F4)", "alt+F4")]:
             open_wood(q)
-            q.key("alt+o")
-            q.expect_answer_panel(True)
+            keys.compute(f"before {what}")
             q.key(close)
             q.expect_hidden(WOOD)
             q.expect_front(MAIN)
             open_wood(q)
-            with r.check(f"reopened after {what}"):
-                q.expect_answer_panel(False)
-            q.key("alt+p")
-            q.no_box()
-            r.no_card(f"Print in the wood window reopened after {what}")
+            keys.expect_no_answer(f"in the wood window reopened after {what}")
             keys.compute_and_print(f"wood reopened after {what}")
             q.key("alt+c")
             q.expect_front(MAIN)
@@ -410,6 +426,27 @@ class EastonKeys:
     def change(self, control, key):
         self.q.focus_to(EASTON, *self.CONTROLS[control])
         self.q.key(key)
+
+
+def check_chart_screen(r, q, what, rows, amo, echo=None):
+    """The chart window as a screen reader finds it: these shaft rows and AMO line, Print enabled
+    exactly when there are shafts, and the echoed choices given."""
+    with r.check(f"{what}: the chart window"):
+        screen = q.chart_screen()
+        problems = []
+        want_rows = [tuple(row) for row in rows]
+        if screen["rows"] != want_rows:
+            problems.append(f"shafts {screen['rows']}, expected {want_rows}")
+        if (screen["amo"] or "") != (amo or ""):
+            problems.append(f"AMO line {screen['amo']!r}, expected {amo or ''!r}")
+        if screen["print"] != bool(want_rows):
+            problems.append(f"Print {'enabled' if screen['print'] else 'disabled'} beside "
+                            f"{'shafts' if want_rows else 'no shafts'}")
+        for caption, value in (echo or {}).items():
+            if screen["echo"].get(caption) != value:
+                problems.append(f"{caption} {screen['echo'].get(caption)!r}, expected {value!r}")
+        if problems:
+            raise Failure("; ".join(problems))
 
 
 def open_easton(q):
@@ -444,6 +481,9 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         keys = EastonKeys(q)
         q.key("alt+o")
         q.expect_front(CHART)
+        no_answer = r.charts.lookup("easton")
+        check_chart_screen(r, q, "release No", no_answer["rows"], no_answer["amo"],
+                           {"Do you use Release?": "No", "Your Bow Weight:": "64 Lbs"})
         q.key("alt+p")
         no = r.card("Easton, release No")
         with r.check("release No"):
@@ -456,8 +496,9 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         keys.change("release_yes", "space")
         q.key("alt+o")
         q.expect_front(CHART)
-        q.key("alt+p")
         yes_answer = r.charts.lookup("easton", release="yes")
+        check_chart_screen(r, q, "release Yes", yes_answer["rows"], yes_answer["amo"], {"Do you use Release?": "Yes"})
+        q.key("alt+p")
         yes = r.card("Easton, release Yes")
         with r.check("release Yes"):
             check_easton_card(yes, yes_answer, release="Yes")
@@ -469,21 +510,30 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         switch_to(r, q, EASTON)
         keys.change("bow_weight", "Right")
         switch_to(r, q, CHART)
+        check_chart_screen(r, q, "bow weight changed after the Compute", yes_answer["rows"], yes_answer["amo"],
+                           {"Your Bow Weight:": "64 Lbs", "Do you use Release?": "Yes"})
         q.key("alt+p")
         with r.check("bow weight changed after the Compute"):
             check_easton_card(r.card("Easton, weight changed since the Compute"), yes_answer, release="Yes")
+
+
+def back_to_easton(r, q):
+    """Alt+Tab from the chart window to the Easton window, unless that is in front already."""
+    if q.front_state()[0] != EASTON:
+        switch_to(r, q, EASTON)
 
 
 def easton_compute_and_print(r, q, what):
     """Compute on the shipped charts and Print: the next card is this answer."""
     for kind in ("easton", "amo"):
         r.place(kind, "shipped")
-    if q.front_state()[0] != EASTON:
-        switch_to(r, q, EASTON)
+    back_to_easton(r, q)
     q.key("alt+o")
     q.expect_front(CHART)
+    answer = r.charts.lookup("easton")
+    check_chart_screen(r, q, f"Easton after {what}", answer["rows"], answer["amo"])
     q.key("alt+p")
-    r.card(f"Easton after {what}", lambda text: check_easton_card(text, r.charts.lookup("easton")))
+    r.card(f"Easton after {what}", lambda text: check_easton_card(text, answer))
 
 
 @scenario
@@ -492,14 +542,17 @@ def easton_compute_without_rows_disables_chart_print(r):
     its Print prints nothing; after the missing QUILLMAR.DA2's box the chart window is in front."""
     with r.program("easton-no-rows") as q:
         open_easton(q)
-        for what, variant, box, front in [
+        amo = r.charts.lookup("easton")["amo"]
+        # (what, the chart, its box, the window in front after it, the AMO line then shown)
+        for what, variant, box, front, amo_line in [
                 ("no record", "without-key",
-                 dict(caption="Sorry", text="Datas not existing for this values", icon="information"), EASTON),
+                 dict(caption="Sorry", text="Datas not existing for this values", icon="information"), EASTON, None),
                 ("QUILLMAR.DA2 missing", "missing",
-                 dict(caption="File *.DA2 not found", text="Please, reinstall Quillmar", icon="stop"), CHART),
+                 dict(caption="File *.DA2 not found", text="Please, reinstall Quillmar", icon="stop"), CHART, amo),
                 ("QUILLMAR.DA2 cut mid-record", "cut",
-                 dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA2).", icon="stop"), EASTON)]:
+                 dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA2).", icon="stop"), EASTON, None)]:
             # A chart window with shafts, open behind the Easton window.
+            back_to_easton(r, q)
             q.key("alt+o")
             q.expect_front(CHART)
             switch_to(r, q, EASTON)
@@ -510,6 +563,7 @@ def easton_compute_without_rows_disables_chart_print(r):
             front_or_bring(r, q, front, f"{what}: after the box")
             if front == EASTON:
                 switch_to(r, q, CHART)
+            check_chart_screen(r, q, f"after {what}", [], amo_line)
             q.key("alt+p")
             q.no_box()
             r.no_card(f"the chart window's Print after {what}")
@@ -533,11 +587,13 @@ def easton_boxes_on_the_way_leave_the_chart_in_front(r):
                   dict(caption="File *.DA3 not found", text=reinstall, icon="stop")], False)]:
             for kind, variant in charts.items():
                 r.place(kind, variant)
+            back_to_easton(r, q)
             q.key("alt+o")
             for box in boxes:
                 with r.check(f"{what}: the box"):
                     q.answer(**box)
             front_or_bring(r, q, CHART, f"{what}: after the boxes")
+            check_chart_screen(r, q, f"after {what}", r.charts.lookup("easton")["rows"] if prints else [], None)
             q.key("alt+p")
             if prints:
                 with r.check(f"{what}: the card"):
@@ -550,7 +606,8 @@ def easton_boxes_on_the_way_leave_the_chart_in_front(r):
 
 @scenario
 def easton_compute_brings_back_the_chart_window(r):
-    """A chart window minimised or closed comes back at Compute, restored, active and in front."""
+    """A chart window minimised or closed comes back at Compute, restored, active and in front; Esc
+    closes the Easton window."""
     with r.program("easton-chart-back") as q:
         open_easton(q)
         for what in ("minimised", "closed (Alt+F4)"):
@@ -566,6 +623,10 @@ def easton_compute_brings_back_the_chart_window(r):
             front_or_bring(r, q, CHART, f"chart window {what}, then Compute")
             q.key("alt+r")
             q.expect_front(EASTON)
+        # Esc closes the Easton window, as its Close does.
+        q.key("Escape")
+        q.expect_front(MAIN)
+        q.expect_hidden(EASTON)
 
 
 # ---------------------------------------------------------------- help

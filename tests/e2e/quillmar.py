@@ -135,6 +135,45 @@ class Quillmar:
             self.key(key)
         raise Failure(f"{key} never reached {want} in {window!r}; {self.describe()}")
 
+    def _tree(self, window):
+        nodes = self.desktop.tree("quillmar", window)
+        if nodes is None:
+            raise Failure(f"no window {window!r} for a screen reader; {self.describe()}")
+        return nodes
+
+    def wood_screen(self):
+        """The wood window's answer as a screen reader finds it: the panel on screen, its SHAFT and
+        SPINE texts, and whether Print is enabled."""
+        nodes = self._tree(WOOD)
+        # A hidden panel's fields are not offered at all.
+        field = {n["name"]: n for n in nodes if n["role"] == "text"}
+        none = {"showing": False, "text": ""}
+        shaft, spine = field.get("SHAFT:", none), field.get("SPINE:", none)
+        button = [n for n in nodes if n["role"] == "push button" and n["name"] == "Print"]
+        return {"shown": shaft["showing"], "shaft": shaft["text"] or "", "spine": spine["text"] or "",
+                "print": bool(button and button[0]["enabled"])}
+
+    def chart_screen(self):
+        """The chart window's answer as a screen reader finds it: the echoed choices (label after
+        label), the shaft rows that hold anything, the AMO line, and whether Print is enabled."""
+        nodes = self._tree(CHART)
+        echo_panel = nodes[1]["name"]
+        echo, caption = {}, None
+        for n in nodes:
+            if n["role"] != "label" or n["parent"] != echo_panel:
+                continue
+            if n["name"].endswith((":", "?")):
+                caption = n["name"]
+                echo[caption] = []
+            elif caption is not None and n["name"]:
+                echo[caption].append(n["name"])
+        chart = [n["name"] for n in nodes if n["role"] == "label" and n["parent"] == "Shaft"][3:]
+        rows = [tuple(chart[i:i + 3]) for i in range(0, len(chart), 3)]
+        own = [n["name"] for n in nodes if n["role"] == "label" and n["parent"] == CHART]
+        button = [n for n in nodes if n["role"] == "push button" and n["name"] == "Print"]
+        return {"echo": {k: " ".join(v) for k, v in echo.items()}, "rows": [r for r in rows if any(r)],
+                "amo": own[0] if own else None, "print": bool(button and button[0]["enabled"])}
+
     # ---- boxes
     def box(self, timeout=10):
         """Waits for a box (a window whose title is none of the program's windows') in front, reads
