@@ -1013,7 +1013,10 @@ bool HelpBrowser::ShowHelp(const QString& helpFile, int command, int data) {
     auto* window = static_cast<HelpWindow*>(window_.data());
     window->Load(helpFile);
     window->PlaceBeside(asker);
-    // Shown before it scrolls, so that the topic is found at the text's final width.
+    // Shown before it scrolls, so that the topic is found at the text's final width; a viewer the
+    // reader minimised comes back.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->OpenAnchor(anchor);
     window->raise();

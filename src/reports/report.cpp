@@ -30,6 +30,8 @@ std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer) {
     add(5, ReportLeft, QStringLiteral("Your Arrow Length: ") + choices.ArrowLength);
     add(6, ReportLeft, QStringLiteral("Your Bow Type: ") + choices.BowType);
     add(8, ReportLeft, QStringLiteral("Your BroadHead Weight: ") + choices.BroadHeadWeight);
+    // The release moves a recurve's chart column: a card without it could not tell two answers apart.
+    add(9, ReportLeft, QStringLiteral("You use a Release: ") + choices.Release);
     add(10, ReportLeft, QStringLiteral("You use FastFlight: ") + choices.FastFlight);
     add(11, ReportLeft,
         QStringLiteral("You use Overdraw: ") + choices.OverDraw + u' ' + choices.OverDrawAmount);

@@ -8,6 +8,7 @@
 #include "controls/Label3d.h"
 #include "platform/label.h"
 #include "platform/maker.h"
+#include "platform/panel.h"
 #include "platform/printer.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -159,23 +160,27 @@ TEST_F(RealPrintTest, WoodReportFromTheWindow) {
     }
 }
 
-// The card printed after the bow weight was moved since Compute: the answer beside the choices that
-// produced it, both as the shipped wood chart's source has them.
-TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedKeepsItsChoices) {
-    const QStringList record = SourceRecord("wood.csv", "286"); // 64 lb, 28 inches, recurve
+// The bow weight moved since Compute takes the answer and Print away; the next Compute's card pairs
+// its answer with its own choices, both as the shipped wood chart's source has them.
+TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedIsTheNextAnswers) {
+    const QStringList record = SourceRecord("wood.csv", "2810"); // 80 lb, 28 inches, recurve
     ASSERT_EQ(record.size(), 3);
     Form1->WoodClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
     Press(FrWood->BtDo);
+    ASSERT_TRUE(FrWood->Imprim->isEnabled());
     FrWood->BowWeight->setValue(80);
     ASSERT_EQ(FrWood->LabBW->Caption(), "80 Lbs");
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    Press(FrWood->BtDo);
     Press(FrWood->Imprim);
     EXPECT_TRUE(Boxes().empty()) << Boxes().front().text.toStdString();
 
     const QString pdf = WaitForPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName_.toStdString() << "-job_*.pdf";
     EXPECT_EQ(LayoutLines(pdf).mid(3),
-              (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 28", "Your Bow Type: Recurve",
+              (QStringList{"Your Bow Weight: 80", "Your Arrow Length: 28", "Your Bow Type: Recurve",
                            "Your Spine calculated: " + record[1], "Your Shaft calculated: " + record[2]}));
 }
 
@@ -207,6 +212,7 @@ TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
         "Your Arrow Length: 28",
         "Your Bow Type: Recurve or Longbow",
         ("Your BroadHead Weight: " + Result->LBHWeight->Caption()).simplified(),
+        ("You use a Release: " + Result->LRelease->Caption()).simplified(),
         ("You use FastFlight: " + Result->LFastFlight->Caption()).simplified(),
         ("You use Overdraw: " + Result->LOverDraw->Caption() + ' ' + Result->LOVDn->Caption()).simplified(),
         ("Your Bow Lenght less than 43\" and drawn over 28\": " + Result->LOver->Caption()).simplified(),
