@@ -70,6 +70,7 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
     SetCaption(printButton, PrintingCaption);
     TPrinter& printer = Printer();
     bool begun = false;
+    QString notice;
     try {
         printer.BeginDoc();
         begun = true;
@@ -79,7 +80,7 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
         const int lineHeight = printer.PageHeight() / ReportLinesPerPage;
         for (const ReportLine& line : lines)
             canvas.TextOut(line.X, 1 + line.Slot * lineHeight, line.Text);
-        printer.EndDoc();
+        notice = printer.EndDoc();
     } catch (...) {
         // Leave the window usable and the printer free for the next try; the error still goes on
         // to the application's error report. A job refused because another is open is not ours to drop.
@@ -89,4 +90,8 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
         throw;
     }
     SetCaption(printButton, PrintCaption);
+    // The card is queued but will not come out yet (a paused printer): the archer must know, or waits
+    // at the printer for nothing. A card that printed is reported by the card alone.
+    if (!notice.isEmpty())
+        ShowPrintNotice(notice);
 }

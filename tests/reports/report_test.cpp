@@ -1,6 +1,7 @@
 // The two reports' lines and the steps that print them, on a recording printer.
 
 #include "platform/maker.h"
+#include "platform/messages.h"
 #include "platform/printer.h"
 #include "reports/report.h"
 
@@ -269,6 +270,23 @@ TEST_F(ReportTest, RefusedOperationRestoresTheButtonAndRaises) {
     printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
     EXPECT_NO_THROW(PrintReport(&button, EastonReportLines(ComputedEaston())));
     EXPECT_EQ(printer->Ended, 1);
+}
+
+// A job the printer took but keeps (a paused printer) is printed all the same, and its notice shown in
+// an information box; a job that simply prints shows no box at all.
+TEST_F(ReportTest, APrinterNoticeIsShownInAnInformationBox) {
+    ScopedMessageRecorder boxes;
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
+    EXPECT_TRUE(boxes->Records.empty());
+    printer->Notice = QStringLiteral("The printer \"Shed\" is paused");
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
+    EXPECT_EQ(printer->Ended, 2);
+    EXPECT_EQ(button.text(), "&Print");
+    ASSERT_EQ(boxes->Records.size(), 1u);
+    EXPECT_EQ(boxes->Records[0].call, RecordingMessageSink::Call::MessageBox);
+    EXPECT_EQ(boxes->Records[0].text, "The printer \"Shed\" is paused");
+    EXPECT_EQ(boxes->Records[0].caption, "QUILLMAR32");
+    EXPECT_EQ(boxes->Records[0].flags, MB_OK | MB_ICONINFORMATION);
 }
 
 TEST_F(ReportTest, ASecondJobIsRefusedAndTheOpenOneKept) {
