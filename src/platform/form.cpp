@@ -38,6 +38,9 @@ void TForm::Show() {
         CentreOnScreen();
         centred_ = true;
     }
+    // A minimised window comes back as it was before, maximised or not.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

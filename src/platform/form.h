@@ -19,7 +19,8 @@ public:
     // One handler, as the toolkit had it; a banner placed on the form saves it and puts its own in.
     TCloseEvent OnClose;
 
-    // Visible, in front and active; centred on the screen the first time it is shown.
+    // Visible (restored if minimised), in front and active; centred on the screen the first time it is
+    // shown.
     void Show();
     void Hide();
     // Runs OnClose with caHide (caFree for the main form); then hides the form, or for the main

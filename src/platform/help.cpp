@@ -857,6 +857,7 @@ void HelpWindow::PrintTopic() {
         LayOutForPrinting(*Text->document(), topics_[topic_].Position, SectionEnd(topic_));
     TPrinter& printer = Printer();
     bool begun = false;
+    QString notice;
     try {
         printer.BeginDoc();
         begun = true;
@@ -870,7 +871,7 @@ void HelpWindow::PrintTopic() {
             printer.Canvas().Font = line.Font;
             printer.Canvas().TextOut(PrintLeft + line.X, PrintTop + line.Y - pageTop, line.Text);
         }
-        printer.EndDoc();
+        notice = printer.EndDoc();
     } catch (...) {
         // The printer is free again for the next try; the error goes on to the application's report.
         // A job refused because another is open is not ours to drop.
@@ -878,6 +879,9 @@ void HelpWindow::PrintTopic() {
             printer.Abort();
         throw;
     }
+    // Queued on a paused printer: the reader must know it will not come out yet.
+    if (!notice.isEmpty())
+        ShowPrintNotice(notice);
 }
 
 // ---- place and size
@@ -1013,7 +1017,10 @@ bool HelpBrowser::ShowHelp(const QString& helpFile, int command, int data) {
     auto* window = static_cast<HelpWindow*>(window_.data());
     window->Load(helpFile);
     window->PlaceBeside(asker);
-    // Shown before it scrolls, so that the topic is found at the text's final width.
+    // Shown before it scrolls, so that the topic is found at the text's final width; a viewer the
+    // reader minimised comes back.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->OpenAnchor(anchor);
     window->raise();

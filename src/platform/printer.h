@@ -1,16 +1,16 @@
 #pragma once
 // The application's printer: one object, created on first use, printing on the default printer of
 // the print service (CUPS) at 300 dots per inch, so that fixed dot positions keep their meaning
-// (300 dots = one inch). Refused operations raise EPrinter; nothing fails silently.
+// (300 dots = one inch). Refused operations raise EPrinter; nothing fails silently. A job the
+// service took but will not print at once (its printer is paused) ends with a notice for the user.
 
 #include "platform/seam.h"
 
+#include <QPageLayout>
 #include <QString>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
-
-class QPrinter;
 
 // A printing operation that the printer or the print service refused. The text is for the user.
 class EPrinter : public std::runtime_error {
@@ -48,8 +48,9 @@ public:
     virtual void BeginDoc() = 0;
     // Ends the page in hand and starts the next one of the same job; refused when no job is open.
     virtual void NewPage() = 0;
-    // Ends the page and the job.
-    virtual void EndDoc() = 0;
+    // Ends the page and the job. Answers a notice for the user when the print service took the job
+    // but will not print it yet (the printer is paused); empty when the job simply prints.
+    virtual QString EndDoc() = 0;
     // Drops the open job, if any, without printing it; never raises.
     virtual void Abort() = 0;
     // Height of the printable area in dots.
@@ -66,9 +67,9 @@ private:
     TCanvas canvas_;
 };
 
-// The real printer, on Qt's QPrinter and the CUPS default queue. The job's pages are kept until
-// EndDoc and only then drawn and handed to the print service: Qt's CUPS printing cannot drop a job
-// it has begun (ending it prints it), and a job given up half-way must not come out of the printer.
+// The real printer: the pages are drawn with Qt into a PDF at the page layout of the default queue,
+// then handed to the print service (libcups), which answers with a job or its reason for refusing.
+// The pages are kept until EndDoc, so a job given up half-way never reaches the print service.
 class TQtPrinter : public TPrinter {
 public:
     static constexpr int Resolution = 300;
@@ -76,23 +77,27 @@ public:
     TQtPrinter();
     ~TQtPrinter() override;
 
+    // Raises at once when there is no print service, no printer or no default printer.
     void BeginDoc() override;
     void NewPage() override;
-    void EndDoc() override;
+    QString EndDoc() override;
     void Abort() override;
     int PageHeight() override;
-    bool Printing() const override { return printer_ != nullptr; }
+    bool Printing() const override { return queue_.has_value(); }
 
-    // The job carries no title; the document name only names the spooled file (a CUPS-PDF queue
-    // names its PDF after it), so it names the program.
+    // The job's title (a CUPS-PDF queue with TitlePref names its PDF after it), and the PDF's.
     QString DocName = QStringLiteral("QUILLMAR");
 
 protected:
     void DrawText(int x, int y, const QString& text, const TFont& font) override;
 
 private:
-    // A QPrinter on the current default queue, at our resolution; raises when there is none.
-    std::unique_ptr<QPrinter> DefaultPrinter() const;
+    struct Queue {
+        QString Name;
+        QPageLayout Layout;
+    };
+    // The current default queue of the print service and its page layout; raises when there is none.
+    static Queue DefaultQueue();
 
     struct PageText {
         int X, Y;
@@ -100,12 +105,12 @@ private:
         TFont Font;
     };
 
-    std::unique_ptr<QPrinter> printer_;        // the open job's printer; null when no job is open
+    std::optional<Queue> queue_;               // the open job's queue; empty when no job is open
     std::vector<std::vector<PageText>> pages_; // the open job's pages, the last one in hand
 };
 
 // A printer that prints nothing and keeps every operation, for tests. It can be told to refuse
-// one operation, as a print service would.
+// one operation, as a print service would, or to end its jobs with a notice, as a paused printer's.
 class TRecordingPrinter : public TPrinter {
 public:
     struct Text {
@@ -119,6 +124,8 @@ public:
     int Height = 3424; // a 300-dpi A4 page
     Refuse RefuseAt = Refuse::Nothing;
     int RefuseAtText = 0; // with Refuse::TextOut: the index of the text that fails
+    QString Refusal;      // the refusal's text; empty: a text naming the operation
+    QString Notice;       // what EndDoc answers when it prints
 
     std::vector<Text> Texts;
     int Begun = 0, Ended = 0, Aborted = 0;
@@ -126,7 +133,7 @@ public:
 
     void BeginDoc() override;
     void NewPage() override;
-    void EndDoc() override;
+    QString EndDoc() override;
     void Abort() override;
     int PageHeight() override { return Height; }
     bool Printing() const override { return open_; }
@@ -138,6 +145,9 @@ private:
     bool open_ = false;
     int page_ = 0; // the open job's page in hand
 };
+
+// Shows EndDoc's notice in an information box of the application's.
+void ShowPrintNotice(const QString& notice);
 
 // The application's printer: the real one, created on first use, unless another was installed.
 TPrinter& Printer();

@@ -30,6 +30,8 @@ std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer) {
     add(5, ReportLeft, QStringLiteral("Your Arrow Length: ") + choices.ArrowLength);
     add(6, ReportLeft, QStringLiteral("Your Bow Type: ") + choices.BowType);
     add(8, ReportLeft, QStringLiteral("Your BroadHead Weight: ") + choices.BroadHeadWeight);
+    // The release moves a recurve's chart column: a card without it could not tell two answers apart.
+    add(9, ReportLeft, QStringLiteral("You use a Release: ") + choices.Release);
     add(10, ReportLeft, QStringLiteral("You use FastFlight: ") + choices.FastFlight);
     add(11, ReportLeft,
         QStringLiteral("You use Overdraw: ") + choices.OverDraw + u' ' + choices.OverDrawAmount);
@@ -68,6 +70,7 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
     SetCaption(printButton, PrintingCaption);
     TPrinter& printer = Printer();
     bool begun = false;
+    QString notice;
     try {
         printer.BeginDoc();
         begun = true;
@@ -77,7 +80,7 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
         const int lineHeight = printer.PageHeight() / ReportLinesPerPage;
         for (const ReportLine& line : lines)
             canvas.TextOut(line.X, 1 + line.Slot * lineHeight, line.Text);
-        printer.EndDoc();
+        notice = printer.EndDoc();
     } catch (...) {
         // Leave the window usable and the printer free for the next try; the error still goes on
         // to the application's error report. A job refused because another is open is not ours to drop.
@@ -87,4 +90,8 @@ void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& li
         throw;
     }
     SetCaption(printButton, PrintCaption);
+    // The card is queued but will not come out yet (a paused printer): the archer must know, or waits
+    // at the printer for nothing. A card that printed is reported by the card alone.
+    if (!notice.isEmpty())
+        ShowPrintNotice(notice);
 }

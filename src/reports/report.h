@@ -60,5 +60,6 @@ std::vector<ReportLine> EastonReportLines(const EastonAnswer& answer);
 
 // Prints the lines as one page on Printer(), showing "In progress" on the button meanwhile (it may
 // be null). On failure the button reads "&Print" again, a begun job is aborted and the error is
-// raised again for the application's error report.
+// raised again for the application's error report. A job the printer keeps (it is paused) is told in
+// an information box.
 void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& lines);

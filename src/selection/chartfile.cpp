@@ -32,7 +32,9 @@ constexpr std::size_t BufferBytes = QUILLMAR_RECORD_BUFFER_BYTES;
 
 } // namespace
 
-InOutError::InOutError(int code) : std::runtime_error(InOutText(code)), code_(code) {}
+InOutError::InOutError(int code, const std::string& fileName)
+    : std::runtime_error(fileName.empty() ? InOutText(code) : InOutText(code) + " (" + fileName + ")"),
+      code_(code), fileName_(fileName) {}
 
 int IoCodeFromErrno(int err) {
     switch (err) {
@@ -245,9 +247,9 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
     // for what opens but is no regular file.
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        throw InOutError(IoCodeFromErrno(errno));
+        throw InOutError(IoCodeFromErrno(errno), name);
     ::close(fd);
-    throw InOutError(IoAccessDenied);
+    throw InOutError(IoAccessDenied, name);
 }
 
 bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing) {
@@ -259,7 +261,7 @@ bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, 
         // Missing as ChartFileExists judges it; any other failure to open is an error.
         if (name.empty() || err == ENOENT || err == ENOTDIR || !ChartFileExists(name))
             return false;
-        throw InOutError(IoCodeFromErrno(err));
+        throw InOutError(IoCodeFromErrno(err), name);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -271,9 +273,10 @@ bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, 
     if (sharing == Sharing::DenyWrite && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        throw InOutError(err == EWOULDBLOCK ? IoSharingViolation : IoCodeFromErrno(err));
+        throw InOutError(err == EWOULDBLOCK ? IoSharingViolation : IoCodeFromErrno(err), name);
     }
     fd_ = fd;
+    name_ = name;
     recordSize_ = recordSize;
     size_ = static_cast<std::uint64_t>(info.st_size);
     position_ = 0;
@@ -298,13 +301,13 @@ void RecordFile::Close() {
 
 bool RecordFile::Eof() const {
     if (fd_ < 0)
-        throw InOutError(103); // file not open
+        throw InOutError(103, name_); // file not open
     return position_ >= size_;
 }
 
 void RecordFile::Fill() {
     if (fd_ < 0)
-        throw InOutError(103); // file not open
+        throw InOutError(103, name_); // file not open
     if (bufferEnd_ - bufferBegin_ >= recordSize_)
         return;
     // Keep the part of a record already read and fill the rest of the buffer.
@@ -316,7 +319,7 @@ void RecordFile::Fill() {
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            throw InOutError(IoReadBeyondEnd);
+            throw InOutError(IoReadBeyondEnd, name_);
         bufferEnd_ += static_cast<std::size_t>(got);
     }
 }
@@ -343,9 +346,9 @@ std::span<const unsigned char> RecordFile::ReadRecords() {
 
 void RecordFile::Rewind() {
     if (fd_ < 0)
-        throw InOutError(103);
+        throw InOutError(103, name_);
     if (::lseek(fd_, 0, SEEK_SET) != 0)
-        throw InOutError(IoAccessDenied);
+        throw InOutError(IoAccessDenied, name_);
     position_ = 0;
     bufferBegin_ = bufferEnd_ = 0;
 }

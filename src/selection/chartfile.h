@@ -14,14 +14,17 @@
 #include <string_view>
 #include <vector>
 
-// The run time's input/output error, carrying its error number.
+// The run time's input/output error, carrying its error number and the file it met, whose name
+// follows the run time's text ("Erreur E/S 100 (QUILLMAR.DA3)"): three charts look alike to the archer.
 class InOutError : public std::runtime_error {
 public:
-    explicit InOutError(int code);
+    explicit InOutError(int code, const std::string& fileName = {});
     int Code() const { return code_; }
+    const std::string& FileName() const { return fileName_; }
 
 private:
     int code_;
+    std::string fileName_;
 };
 
 // Error numbers of the run time that the chart reading raises.
@@ -165,6 +168,7 @@ private:
     void Fill();
 
     int fd_ = -1;
+    std::string name_; // for the errors
     std::size_t recordSize_ = 0;
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;

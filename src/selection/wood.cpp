@@ -34,6 +34,10 @@ std::string WoodNotAvailableText(const WoodSelection& selection) {
            ArrowLengthText(selection.ArrowLengthIndex) + "'' Arrow Length";
 }
 
+std::string WoodFileMissingText(const std::string& fileName) {
+    return "File " + fileName + " not Found!";
+}
+
 WoodRecord DecodeWoodRecord(const unsigned char* record) {
     const auto fields = ShownFields(record, WoodLayout);
     return {fields[0], fields[1], fields[2]};
@@ -42,8 +46,9 @@ WoodRecord DecodeWoodRecord(const unsigned char* record) {
 WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialogs& dialogs) {
     // Re-opened on every lookup, so a chart replaced on disk is read afresh.
     if (!file_.OpenIfPresent(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite)) {
-        dialogs.MessageDlg(WoodFileMissingText, DialogKind::Error, 0);
-        return {WoodAnswerKind::FileMissing, WoodFileMissingText};
+        const std::string text = WoodFileMissingText(fileName_);
+        dialogs.MessageDlg(text, DialogKind::Error, 0);
+        return {WoodAnswerKind::FileMissing, text};
     }
     const KeyMatcher key(WoodKey(selection));
     // The record buffer ends up holding the last record read: the match, or the chart's last

@@ -12,6 +12,7 @@ struct WoodSelection {
     std::int32_t BowWeight = 64;
     std::int32_t ArrowLengthIndex = 5;
     std::int32_t BowTypeIndex = 2;
+    bool operator==(const WoodSelection&) const = default;
 };
 
 inline constexpr std::array<const char*, 8> WoodArrowLengthTexts{"23", "24", "25", "26",
@@ -23,7 +24,6 @@ inline constexpr std::array<const char*, 3> WoodBowTypeTexts{"Longbow without Si
 inline constexpr int WoodGroupCount = 12;
 
 inline constexpr const char* WoodChartFileName = "QUILLMAR.DA1";
-inline constexpr const char* WoodFileMissingText = "File FLBOIS.DAT not Found!";
 
 struct WoodRecord {
     std::string Key, Spine, Shaft;
@@ -41,6 +41,8 @@ int WoodGroup(int bowWeight, int bowTypeIndex);
 // Throws std::out_of_range for indexes outside their lists.
 std::string WoodKey(const WoodSelection& selection);
 std::string WoodNotAvailableText(const WoodSelection& selection);
+// The box for a missing chart names the file looked for: "File QUILLMAR.DA1 not Found!".
+std::string WoodFileMissingText(const std::string& fileName);
 // The record as the window shows it.
 WoodRecord DecodeWoodRecord(const unsigned char* record);
 

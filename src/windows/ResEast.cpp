@@ -9,6 +9,7 @@
 #include "windows/alu.h"
 #include "windows/common.h"
 
+#include <algorithm>
 #include <utility>
 
 TResult* Result = nullptr;
@@ -207,6 +208,13 @@ void TResult::ShowChart() {
         chart[3 * row + 2]->SetCaption(answer_.Rows[row].Weight);
     }
     LAmo->SetCaption(answer_.Amo);
+    BPrint->setEnabled(HasRows());
+}
+
+bool TResult::HasRows() const {
+    return std::any_of(answer_.Rows.begin(), answer_.Rows.end(), [](const EastonChartRow& row) {
+        return !row.Shaft.isEmpty() || !row.Model.isEmpty() || !row.Weight.isEmpty();
+    });
 }
 
 void TResult::ReturnClick() {
@@ -214,8 +222,11 @@ void TResult::ReturnClick() {
     Easton->Show();
 }
 
-// The page prints the answer shown: the chart beside the choices it was computed for.
+// The page prints the answer shown: the chart beside the choices it was computed for. A chart with no
+// shaft has no card: Print is disabled then, and a press that gets here anyway prints nothing.
 void TResult::BPrintClick() {
+    if (!HasRows())
+        return;
     PrintReport(BPrint, EastonReportLines(answer_));
 }
 

@@ -83,6 +83,8 @@ public:
     void ShowRecord(const ChartRecord& record);
     // No chart for the choices echoed: the rows, the key and the AMO line are emptied.
     void ClearChart();
+    // Whether the chart shows a shaft: only then is there a card to print.
+    bool HasRows() const;
     void SetAmoLine(const QString& line);
 
     void ReturnClick();

@@ -336,8 +336,14 @@ void TEaston::ComputeClick() {
     // A new answer: the chart window echoes these choices, and nothing of an earlier answer stays
     // beside them, whatever the charts hold and whichever read fails.
     Result->ShowEcho(ChoiceTexts());
-    const ScanAnswer answer =
-        ScanChart(ChartKeyText, [this](const ChartRecord& record) { ShowChartRecord(record); });
+    ScanAnswer answer = ScanAnswer::NotFound;
+    try {
+        answer = ScanChart(ChartKeyText, [this](const ChartRecord& record) { ShowChartRecord(record); });
+    } catch (const InOutError&) {
+        // A chart that could not be read to its end gives no answer, not the records read before.
+        Result->ClearChart();
+        throw;
+    }
 
     if (answer == ScanAnswer::FileMissing) {
         Application->MessageBox(QString::fromLatin1(ReinstallText),
@@ -348,7 +354,17 @@ void TEaston::ComputeClick() {
         return;
     }
     Result->Show();
-    Amo();
+    try {
+        Amo();
+    } catch (const InOutError& error) {
+        // No AMO line from a chart that could not be read to its end. The error is reported here,
+        // not after the handler, so that the chart window, which holds the answer, comes to the
+        // front again once the archer has answered the box.
+        Result->SetAmoLine(QString());
+        Application->ShowException(QString::fromUtf8(error.what()));
+    }
+    // Whatever box came on the way, the answer ends in front of the archer.
+    Result->Show();
 }
 
 // The line of the last matching record stays; without the chart or a record the line stays as the

@@ -195,23 +195,32 @@ void TFrWood::BowWeightChange() {
     const QString text = WeightText(WoodSelection.BowWeight);
     LabBWChoice->SetCaption(text);
     LabBW->SetCaption(text);
+    ChoiceChanged();
 }
 
 void TFrWood::ArrowLengthClick() {
     WoodSelection.ArrowLengthIndex = ArrowLength->ItemIndex();
     LabAL->SetCaption(ItemText(ArrowLength, WoodSelection.ArrowLengthIndex) + QStringLiteral("  Inches"));
+    ChoiceChanged();
 }
 
 void TFrWood::BowTypeClick() {
     WoodSelection.BowTypeIndex = BowType->ItemIndex();
     LabBT->SetCaption(ItemText(BowType, WoodSelection.BowTypeIndex));
+    ChoiceChanged();
+}
+
+void TFrWood::ChoiceChanged() {
+    if (computed_ && computed_->Choices != WoodSelection)
+        ClearResult();
 }
 
 void TFrWood::BtDoClick() {
+    // The earlier answer goes first, so that a lookup that finds nothing (or fails to read the chart)
+    // leaves nothing on screen or on paper beside the choices it was asked for.
+    ClearResult();
     QtMessageDialogs dialogs;
     const WoodAnswer answer = chart_.FindWoodShaft(WoodSelection, dialogs);
-    // Only an answer is kept and may be printed: a lookup that found nothing leaves the panel, the
-    // answer kept and Print as they were.
     if (answer.Kind == WoodAnswerKind::Found) {
         computed_ = WoodComputed{WoodSelection, CurrentWoodRecord()};
         ShowWoodRecord();
@@ -235,8 +244,7 @@ void TFrWood::ImprimClick() {
 }
 
 void TFrWood::SortieClick() {
-    PResult->hide();
-    Imprim->setEnabled(false);
+    ClearResult();
     Form1->Show();
     Close();
 }
@@ -247,8 +255,11 @@ void TFrWood::BHelpClick() {
 }
 
 void TFrWood::ClearResult() {
+    computed_.reset();
     shaft->clear();
     Spine->clear();
+    PResult->hide();
+    Imprim->setEnabled(false);
 }
 
 void TFrWood::ShowWoodRecord() {

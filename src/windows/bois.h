@@ -1,8 +1,8 @@
 #pragma once
 // The wood arrows window: bow weight, arrow length and bow type, echoed in words, looked up in the
 // wood chart by Compute; the shaft and spine found show in the navy result panel. The window keeps
-// the last answer found with the choices it was found for: the panel and the report are drawn from
-// it, never from the choices made since or from a lookup that found nothing.
+// the answer found with the choices it was found for, and shows and prints it only while those are
+// the choices on screen: a choice changed, a lookup that finds nothing, or Close takes it away.
 
 #include "platform/bitbtn.h"
 #include "platform/form.h"
@@ -74,6 +74,7 @@ public:
     void ImprimClick();
     void SortieClick();
     void BHelpClick();
+    // Back to the window's opening state: no answer kept or shown, nothing to print.
     void ClearResult();
     void ShowWoodRecord();
 
@@ -90,6 +91,8 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
+    // After a handler has stored a choice: an answer found for other choices goes.
+    void ChoiceChanged();
 
     WoodChart chart_;
     std::optional<WoodComputed> computed_;

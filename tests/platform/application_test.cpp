@@ -102,10 +102,10 @@ TEST(Messages, EveryBoxIsWideEnoughForItsWholeCaption) {
         {"File *.DA2 not found", "Please, reinstall Quillmar"},
         {"File *.DA3 not found", "Please, reinstall Quillmar"},
         {"QUILLMAR ver: 2.0 for Win95", "(c) the maker"},
-        {"QUILLMAR32", "Erreur E/S 100."},
+        {"QUILLMAR32", "Erreur E/S 100 (QUILLMAR.DA3)."},
         {"Sorry", "Datas not existing for this values"},
         {"Avertissement", "Sorry, not available for 99 Lbs Weight Bow and 30'' Arrow Length"},
-        {"Erreur", "File FLBOIS.DAT not Found!"},
+        {"Erreur", "File QUILLMAR.DA1 not Found!"},
     };
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

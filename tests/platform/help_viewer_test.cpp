@@ -589,6 +589,20 @@ TEST_F(Viewer, OpensBesideTheWindowThatAskedAndKeepsThePlaceTheReaderGaveIt) {
     EXPECT_EQ(window->size(), QSize(500, 400));
 }
 
+// A viewer the reader minimised comes back, in front, at the next request.
+TEST_F(Viewer, AMinimisedViewerComesBackInFrontAtTheNextRequest) {
+    QWidget asker;
+    asker.show();
+    HelpBrowser& viewer = Open(HELP_CONTEXT, 2);
+    QWidget* window = viewer.Window();
+    window->showMinimized();
+    asker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
+    Open(HELP_CONTEXT, 3);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
 TEST_F(Viewer, TabReachesEveryControlAndEachHasAName) {
     // Somewhere to go back and forward to, and the find bar with its list of topics open.
     Open(HELP_CONTEXT, 2);

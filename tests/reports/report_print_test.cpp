@@ -207,9 +207,7 @@ TEST_F(RealPrinterTest, NoPrintServiceIsAnErrorWithTheButtonRestored) {
         PrintReport(&button, WoodReportLines({64, "28", "Recurve", "45-50", "11/32"}));
         FAIL() << "printing without a print service succeeded";
     } catch (const EPrinter& e) {
-        EXPECT_STREQ(e.what(),
-                     "No printer is installed: add a printer (for example a CUPS-PDF queue) and make "
-                     "it the default");
+        EXPECT_STREQ(e.what(), "The print service (CUPS) is not running: start it, then print again");
     }
     EXPECT_EQ(button.text(), "&Print");
     EXPECT_FALSE(Printer().Printing());

@@ -1,6 +1,7 @@
 // The two reports' lines and the steps that print them, on a recording printer.
 
 #include "platform/maker.h"
+#include "platform/messages.h"
 #include "platform/printer.h"
 #include "reports/report.h"
 
@@ -121,6 +122,7 @@ TEST(ReportLines, EastonReportInWritingOrder) {
         {5, 10, "Your Arrow Length: 28"},
         {6, 10, "Your Bow Type: Recurve or Longbow"},
         {8, 10, "Your BroadHead Weight: 115 to 135 grs."},
+        {9, 10, "You use a Release: No"},
         {10, 10, "You use FastFlight: Yes"},
         {11, 10, "You use Overdraw: Yes 2\""},
         {12, 10, "Your Bow Lenght less than 43\" and drawn over 28\": No"},
@@ -165,21 +167,22 @@ TEST(ReportLines, EastonReportOfTheInitialCaptions) {
                          QStringLiteral("Weight%1").arg(n)};
     v.Amo = "LAmo";
     const auto lines = EastonReportLines(v);
-    ASSERT_EQ(lines.size(), 36u);
+    ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(lines[6].Text, "Your BroadHead Weight: LBHWeight");
-    EXPECT_EQ(lines[7].Text, "You use FastFlight: LFF");
-    EXPECT_EQ(lines[8].Text, "You use Overdraw: LOV LO");
-    EXPECT_EQ(lines[9].Text, "Your Bow Lenght less than 43\" and drawn over 28\": LOver");
-    EXPECT_EQ(lines[14], (ReportLine{16, 310, "Shaft1"}));
-    EXPECT_EQ(lines[34], (ReportLine{22, 910, "Weight7"}));
-    EXPECT_EQ(lines[35], (ReportLine{23, 10, "LAmo"}));
+    EXPECT_EQ(lines[7].Text, "You use a Release: LRel");
+    EXPECT_EQ(lines[8].Text, "You use FastFlight: LFF");
+    EXPECT_EQ(lines[9].Text, "You use Overdraw: LOV LO");
+    EXPECT_EQ(lines[10].Text, "Your Bow Lenght less than 43\" and drawn over 28\": LOver");
+    EXPECT_EQ(lines[15], (ReportLine{16, 310, "Shaft1"}));
+    EXPECT_EQ(lines[35], (ReportLine{22, 910, "Weight7"}));
+    EXPECT_EQ(lines[36], (ReportLine{23, 10, "LAmo"}));
 }
 
 TEST(ReportLines, OverdrawNoKeepsItsTrailingBlank) {
     auto v = ComputedEaston();
     v.Choices.OverDraw = "No";
     v.Choices.OverDrawAmount = "";
-    EXPECT_EQ(EastonReportLines(v)[8].Text, "You use Overdraw: No ");
+    EXPECT_EQ(EastonReportLines(v)[9].Text, "You use Overdraw: No ");
 }
 
 TEST_F(ReportTest, WoodReportOnThePage) {
@@ -248,7 +251,7 @@ TEST_F(ReportTest, RefusedOperationRestoresTheButtonAndRaises) {
     const Case cases[] = {
         {TRecordingPrinter::Refuse::BeginDoc, 0, 0},
         {TRecordingPrinter::Refuse::TextOut, 1, 5},
-        {TRecordingPrinter::Refuse::EndDoc, 1, 36},
+        {TRecordingPrinter::Refuse::EndDoc, 1, 37},
     };
     for (const auto& c : cases) {
         printer->Texts.clear();
@@ -267,6 +270,23 @@ TEST_F(ReportTest, RefusedOperationRestoresTheButtonAndRaises) {
     printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
     EXPECT_NO_THROW(PrintReport(&button, EastonReportLines(ComputedEaston())));
     EXPECT_EQ(printer->Ended, 1);
+}
+
+// A job the printer took but keeps (a paused printer) is printed all the same, and its notice shown in
+// an information box; a job that simply prints shows no box at all.
+TEST_F(ReportTest, APrinterNoticeIsShownInAnInformationBox) {
+    ScopedMessageRecorder boxes;
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
+    EXPECT_TRUE(boxes->Records.empty());
+    printer->Notice = QStringLiteral("The printer \"Shed\" is paused");
+    PrintReport(&button, WoodReportLines({64, "28", "Recurve", "", ""}));
+    EXPECT_EQ(printer->Ended, 2);
+    EXPECT_EQ(button.text(), "&Print");
+    ASSERT_EQ(boxes->Records.size(), 1u);
+    EXPECT_EQ(boxes->Records[0].call, RecordingMessageSink::Call::MessageBox);
+    EXPECT_EQ(boxes->Records[0].text, "The printer \"Shed\" is paused");
+    EXPECT_EQ(boxes->Records[0].caption, "QUILLMAR32");
+    EXPECT_EQ(boxes->Records[0].flags, MB_OK | MB_ICONINFORMATION);
 }
 
 TEST_F(ReportTest, ASecondJobIsRefusedAndTheOpenOneKept) {

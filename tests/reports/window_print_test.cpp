@@ -3,11 +3,13 @@
 // PDF is read back; with no print service the click ends in the general error report.
 
 #include "pdf_reading.h"
+#include "private_cups.h"
 #include "working_fixture.h"
 
 #include "controls/Label3d.h"
 #include "platform/label.h"
 #include "platform/maker.h"
+#include "platform/panel.h"
 #include "platform/printer.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -159,23 +161,27 @@ TEST_F(RealPrintTest, WoodReportFromTheWindow) {
     }
 }
 
-// The card printed after the bow weight was moved since Compute: the answer beside the choices that
-// produced it, both as the shipped wood chart's source has them.
-TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedKeepsItsChoices) {
-    const QStringList record = SourceRecord("wood.csv", "286"); // 64 lb, 28 inches, recurve
+// The bow weight moved since Compute takes the answer and Print away; the next Compute's card pairs
+// its answer with its own choices, both as the shipped wood chart's source has them.
+TEST_F(RealPrintTest, WoodReportAfterAChoiceChangedIsTheNextAnswers) {
+    const QStringList record = SourceRecord("wood.csv", "2810"); // 80 lb, 28 inches, recurve
     ASSERT_EQ(record.size(), 3);
     Form1->WoodClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
     Press(FrWood->BtDo);
+    ASSERT_TRUE(FrWood->Imprim->isEnabled());
     FrWood->BowWeight->setValue(80);
     ASSERT_EQ(FrWood->LabBW->Caption(), "80 Lbs");
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    Press(FrWood->BtDo);
     Press(FrWood->Imprim);
     EXPECT_TRUE(Boxes().empty()) << Boxes().front().text.toStdString();
 
     const QString pdf = WaitForPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName_.toStdString() << "-job_*.pdf";
     EXPECT_EQ(LayoutLines(pdf).mid(3),
-              (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 28", "Your Bow Type: Recurve",
+              (QStringList{"Your Bow Weight: 80", "Your Arrow Length: 28", "Your Bow Type: Recurve",
                            "Your Spine calculated: " + record[1], "Your Shaft calculated: " + record[2]}));
 }
 
@@ -207,6 +213,7 @@ TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
         "Your Arrow Length: 28",
         "Your Bow Type: Recurve or Longbow",
         ("Your BroadHead Weight: " + Result->LBHWeight->Caption()).simplified(),
+        ("You use a Release: " + Result->LRelease->Caption()).simplified(),
         ("You use FastFlight: " + Result->LFastFlight->Caption()).simplified(),
         ("You use Overdraw: " + Result->LOverDraw->Caption() + ' ' + Result->LOVDn->Caption()).simplified(),
         ("Your Bow Lenght less than 43\" and drawn over 28\": " + Result->LOver->Caption()).simplified(),
@@ -254,8 +261,7 @@ TEST_F(RealPrintTest, EastonChartReportFromTheWindows) {
 // error takes the real road to the general error report.
 
 TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
-    const QString error = "No printer is installed: add a printer (for example a CUPS-PDF queue) and make it "
-                          "the default.";
+    const QString error = "The print service (CUPS) is not running: start it, then print again.";
 
     Form1->WoodClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
@@ -293,6 +299,90 @@ TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
     ASSERT_EQ(Boxes().size(), 3u);
     EXPECT_EQ(Boxes()[2].text, error);
     EXPECT_EQ(bprint->text(), "&Print");
+}
+
+// ---- on a print service of the test's own: a paused printer, then a refusing one
+
+class PrintStateWindowTest : public WindowPrintTest {
+protected:
+    // Started before libcups is first used in this process.
+    static void SetUpTestSuite() { cups = new PrivateCups; }
+    static void TearDownTestSuite() {
+        delete cups;
+        cups = nullptr;
+    }
+    void SetUp() override {
+        if (cups->Skip())
+            GTEST_SKIP() << cups->Error().toStdString();
+        ASSERT_EQ(cups->Error(), "");
+        WindowPrintTest::SetUp();
+        printer_ = dynamic_cast<TQtPrinter*>(&Printer());
+        ASSERT_NE(printer_, nullptr);
+        printer_->DocName = docName_ =
+            QStringLiteral("QUILLMAR-window-states-%1").arg(QCoreApplication::applicationPid());
+    }
+    void TearDown() override {
+        if (printer_)
+            printer_->DocName = QStringLiteral("QUILLMAR");
+        WindowPrintTest::TearDown();
+    }
+    bool Waiting() const {
+        for (const auto& job : PrivateCups::Jobs("Counter", false))
+            if (job.Title == docName_)
+                return true;
+        return false;
+    }
+
+    static PrivateCups* cups;
+    TQtPrinter* printer_ = nullptr;
+    QString docName_;
+};
+
+PrivateCups* PrintStateWindowTest::cups = nullptr;
+
+TEST_F(PrintStateWindowTest, APausedPrinterIsToldAndARefusingOneReported) {
+    ASSERT_EQ(PrivateCups::Reset({"Counter"}, true), "");
+    ASSERT_EQ(PrivateCups::Check(PrivateCups::Run("cupsdisable", {"Counter"})), "");
+
+    // Paused: the card is queued, Print says it waits, and the window is as after a print.
+    Form1->WoodClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FrWood));
+    Press(FrWood->BtDo);
+    Press(FrWood->Imprim);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::MessageBox);
+    EXPECT_EQ(Boxes()[0].text,
+              "The printer \"Counter\" is paused: your print job waits in its queue and prints "
+              "once the printer is resumed (in the printer settings, or cupsenable Counter).");
+    EXPECT_EQ(Boxes()[0].caption, "QUILLMAR32");
+    EXPECT_EQ(Boxes()[0].flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(FrWood->Imprim->text(), "&Print");
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
+    EXPECT_TRUE(Waiting());
+    EXPECT_EQ(PrivateCups::Check(PrivateCups::Run("cancel", {"-a", "Counter"})), "");
+    EXPECT_FALSE(Waiting());
+    FrWood->Hide();
+
+    // Refusing: the service's reason in the error report, and Print can be pressed again.
+    ASSERT_EQ(PrivateCups::Check(PrivateCups::Run("cupsenable", {"Counter"})), "");
+    ASSERT_EQ(PrivateCups::Check(PrivateCups::Run("cupsreject", {"Counter"})), "");
+    Form1->BtEastonClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Easton));
+    Press(Easton->findChild<QAbstractButton*>("Compute"));
+    ASSERT_TRUE(Result->isVisible());
+    QAbstractButton* print = Result->findChild<QAbstractButton*>("BPrint");
+    ASSERT_NE(print, nullptr);
+    const size_t jobs = PrivateCups::Jobs("Counter", true).size();
+    Press(print);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].call, RecordingMessageSink::Call::ShowException);
+    EXPECT_EQ(
+        Boxes()[1].text,
+        "The printer \"Counter\" refused the print job: Destination \"Counter\" is not accepting jobs.");
+    EXPECT_EQ(Boxes()[1].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(print->text(), "&Print");
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(PrivateCups::Jobs("Counter", true).size(), jobs) << "a refused card left a job";
 }
 
 } // namespace

@@ -399,7 +399,7 @@ TEST_F(ChartLookupTest, MissingChartsGiveTheWindowsMessages) {
     EXPECT_EQ(Run({"lookup", "wood", "--charts", "empty"}), 1);
     EXPECT_EQ(Run({"lookup", "easton", "--charts=empty"}), 1);
     EXPECT_EQ(Run({"lookup", "amo", "--charts", "empty"}), 1);
-    EXPECT_EQ(err.str(), "File FLBOIS.DAT not Found!\nFile *.DA2 not found: Please, reinstall Quillmar\n"
+    EXPECT_EQ(err.str(), "File QUILLMAR.DA1 not Found!\nFile *.DA2 not found: Please, reinstall Quillmar\n"
                          "File *.DA3 not found: Please, reinstall Quillmar\n");
     EXPECT_TRUE(std::filesystem::exists("QUILLMAR.DA1")); // back in the directory it started in
 
@@ -407,7 +407,7 @@ TEST_F(ChartLookupTest, MissingChartsGiveTheWindowsMessages) {
     WriteFile("QUILLMAR.DA3", AmoBytes("280", "150") + "\x03");
     err.str("");
     EXPECT_EQ(Run({"lookup", "amo"}), 1);
-    EXPECT_EQ(err.str(), "Erreur E/S 100.\n");
+    EXPECT_EQ(err.str(), "Erreur E/S 100 (QUILLMAR.DA3).\n");
 }
 
 } // namespace

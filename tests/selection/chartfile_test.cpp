@@ -22,11 +22,13 @@ int CodeOf(const std::function<void()>& action) {
     return 0;
 }
 
-TEST(InOutErrorTest, CarriesTheRunTimesFrenchTexts) {
+TEST(InOutErrorTest, CarriesTheRunTimesFrenchTextsAndNamesItsFile) {
     EXPECT_STREQ(InOutError(2).what(), "Fichier introuvable");
     EXPECT_STREQ(InOutError(5).what(), "Erreur E/S 5");
     EXPECT_STREQ(InOutError(100).what(), "Erreur E/S 100");
     EXPECT_EQ(InOutError(100).Code(), 100);
+    EXPECT_STREQ(InOutError(100, "QUILLMAR.DA3").what(), "Erreur E/S 100 (QUILLMAR.DA3)");
+    EXPECT_EQ(InOutError(100, "QUILLMAR.DA3").FileName(), "QUILLMAR.DA3");
 }
 
 TEST_F(ChartFileTest, OnlyARegularFileInTheCurrentDirectoryExists) {

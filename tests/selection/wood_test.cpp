@@ -105,9 +105,9 @@ TEST_F(WoodChartTest, AMissingChartOrADirectoryOfItsNameIsAnErrorDialog) {
             std::filesystem::create_directory("QUILLMAR.DA1");
         const WoodAnswer answer = chart.FindWoodShaft({}, dialogs);
         EXPECT_EQ(answer.Kind, WoodAnswerKind::FileMissing);
-        EXPECT_EQ(answer.Text, "File FLBOIS.DAT not Found!");
+        EXPECT_EQ(answer.Text, "File QUILLMAR.DA1 not Found!");
         ASSERT_FALSE(dialogs.Shown.empty());
-        EXPECT_EQ(dialogs.Shown.back().Text, "File FLBOIS.DAT not Found!");
+        EXPECT_EQ(dialogs.Shown.back().Text, "File QUILLMAR.DA1 not Found!");
         EXPECT_EQ(dialogs.Shown.back().Kind, DialogKind::Error);
         EXPECT_EQ(dialogs.Shown.back().HelpContext, 0);
         EXPECT_EQ(chart.CurrentWoodRecord().Spine, "first"); // untouched
@@ -134,7 +134,7 @@ TEST_F(WoodChartTest, APartialLastRecordFailsOnlyWhenTheScanReachesIt) {
         FAIL() << "the partial record was read without error";
     } catch (const InOutError& e) {
         EXPECT_EQ(e.Code(), 100);
-        EXPECT_STREQ(e.what(), "Erreur E/S 100");
+        EXPECT_STREQ(e.what(), "Erreur E/S 100 (QUILLMAR.DA1)");
     }
     EXPECT_TRUE(dialogs.Shown.empty());                  // the error ends the lookup before any answer dialog
     EXPECT_EQ(chart.CurrentWoodRecord().Spine, "found"); // the last whole record read

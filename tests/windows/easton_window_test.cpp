@@ -316,19 +316,34 @@ TEST_F(EastonWindow, ComputeEchoesTheChoicesAndShowsTheLastMatchingRecords) {
     }
 }
 
-// The boxes in turn, with whether the chart window was shown when each came up.
+// The boxes in turn, with whether the chart window was shown when each came up. Answering a box gives
+// the activation back to the window that asked, as a window manager does: the Easton window.
 class ShownRecorder : public RecordingMessageSink {
 public:
     std::vector<bool> ChartShown;
     int MessageBox(const QString& text, const QString& caption, int flags) override {
-        ChartShown.push_back(Result->isVisible());
+        Answered();
         return RecordingMessageSink::MessageBox(text, caption, flags);
+    }
+    void ShowException(const QString& text, const QString& caption) override {
+        Answered();
+        RecordingMessageSink::ShowException(text, caption);
+    }
+
+private:
+    void Answered() {
+        ChartShown.push_back(Result->isVisible());
+        Easton->raise();
+        Easton->activateWindow();
+        QApplication::setActiveWindow(Easton);
     }
 };
 
 // An answer is shown and printed only beside the choices it was computed for: whatever follows a
 // Compute that found everything (a changed choice, no record, a missing or damaged chart), the chart
-// window never shows or prints rows or an AMO line of an earlier Compute beside newer choices.
+// window never shows or prints rows or an AMO line of an earlier Compute beside newer choices, a
+// chart with no rows has nothing to print, and a Compute that shows the chart window leaves it in
+// front whatever boxes came on the way.
 TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
     struct Case {
         const char* What;
@@ -339,6 +354,7 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         QString ArrowLength; // the echo
         bool Rows;           // the found record's rows, or an empty chart
         QString Amo;
+        bool InFront; // the chart window active at the end
     };
     const std::vector<Case> cases{
         {.What = "choices changed after Compute",
@@ -346,13 +362,24 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
              [] {
                  ClickItem(Easton->LBArrowlen, 0);
                  ClickItem(Easton->LBBowtype, 2);
+                 ClickRadio(Easton->RGRelease, 1);
              },
          .ComputeAgain = false,
          .Boxes = {},
          .ChartShown = {},
          .ArrowLength = "28\"",
          .Rows = true,
-         .Amo = AmoText("310")},
+         .Amo = AmoText("310"),
+         .InFront = false},
+        {.What = "found again",
+         .Then = [] {},
+         .ComputeAgain = true,
+         .Boxes = {},
+         .ChartShown = {},
+         .ArrowLength = "28\"",
+         .Rows = true,
+         .Amo = AmoText("310"),
+         .InFront = true},
         {.What = "no record",
          .Then = [] { ClickItem(Easton->LBArrowlen, 0); },
          .ComputeAgain = true,
@@ -360,7 +387,8 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
          .ChartShown = {true},
          .ArrowLength = "23\"",
          .Rows = false,
-         .Amo = ""},
+         .Amo = "",
+         .InFront = false},
         {.What = "no QUILLMAR.DA2",
          .Then = [] { std::filesystem::remove(EastonChartFileName); },
          .ComputeAgain = true,
@@ -368,7 +396,8 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
          .ChartShown = {true},
          .ArrowLength = "28\"",
          .Rows = false,
-         .Amo = AmoText("310")},
+         .Amo = AmoText("310"),
+         .InFront = true},
         {.What = "no QUILLMAR.DA3",
          .Then = [] { std::filesystem::remove(AmoChartFileName); },
          .ComputeAgain = true,
@@ -376,7 +405,8 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
          .ChartShown = {true},
          .ArrowLength = "28\"",
          .Rows = true,
-         .Amo = ""},
+         .Amo = "",
+         .InFront = true},
         {.What = "neither chart",
          .Then =
              [] {
@@ -388,7 +418,8 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
          .ChartShown = {true, true},
          .ArrowLength = "28\"",
          .Rows = false,
-         .Amo = ""},
+         .Amo = "",
+         .InFront = true},
         {.What = "a damaged QUILLMAR.DA2 without the record",
          .Then =
              [] {
@@ -397,10 +428,41 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
              },
          .ComputeAgain = true,
          .Boxes = {"QUILLMAR32"},
-         .ChartShown = {},
+         .ChartShown = {true},
          .ArrowLength = "24\"",
          .Rows = false,
-         .Amo = ""},
+         .Amo = "",
+         .InFront = false},
+        {.What = "a damaged QUILLMAR.DA2 after the record",
+         .Then = [] { WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("287", "C")}, 100); },
+         .ComputeAgain = true,
+         .Boxes = {"QUILLMAR32"},
+         .ChartShown = {true},
+         .ArrowLength = "28\"",
+         .Rows = false,
+         .Amo = "",
+         .InFront = false},
+        {.What = "a damaged QUILLMAR.DA3 after a match",
+         .Then =
+             [] {
+                 WriteChart(AmoChartFileName, AmoLayout, {{"286", "320"}}, 5);
+             },
+         .ComputeAgain = true,
+         .Boxes = {"QUILLMAR32"},
+         .ChartShown = {true},
+         .ArrowLength = "28\"",
+         .Rows = true,
+         .Amo = "",
+         .InFront = true},
+        {.What = "chart window minimised",
+         .Then = [] { Result->showMinimized(); },
+         .ComputeAgain = true,
+         .Boxes = {},
+         .ChartShown = {},
+         .ArrowLength = "28\"",
+         .Rows = true,
+         .Amo = AmoText("310"),
+         .InFront = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -412,8 +474,11 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         c.Then();
 
         ScopedOverride<ShownRecorder> recorder;
-        if (c.ComputeAgain)
+        if (c.ComputeAgain) {
+            Easton->activateWindow();
+            QApplication::setActiveWindow(Easton);
             Press(Easton->Compute);
+        }
         std::vector<QString> captions;
         for (const auto& box : recorder->Records)
             captions.push_back(box.caption);
@@ -425,16 +490,26 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         EXPECT_EQ(Result->LArrowLen->Caption(), c.ArrowLength);
         EXPECT_EQ(ChartTexts(), c.Rows ? RecordTexts("287", "B") : EmptyChart());
         EXPECT_EQ(Result->LAmo->Caption(), c.Amo);
+        if (c.InFront) {
+            EXPECT_FALSE(Result->isMinimized());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Result));
+        }
 
-        // On paper: the same answer beside the same choices.
+        // On paper: the same answer beside the same choices, or no card at all.
         ScopedRecordingPrinter printer;
+        EXPECT_EQ(Result->BPrint->isEnabled(), c.Rows);
         Press(Result->BPrint);
+        if (!c.Rows) {
+            EXPECT_EQ(printer->Begun, 0);
+            continue;
+        }
         std::map<int, QString> printed; // by slot * 10 + column (0 at the margin, 1-3 the chart's)
         const int lineHeight = printer->Height / 50;
         for (const auto& text : printer->Texts)
             printed[(text.Y - 1) / lineHeight * 10 + (text.X - 10) / 300] = text.Text;
         EXPECT_EQ(printed[50], "Your Arrow Length: " + c.ArrowLength.chopped(1));
         EXPECT_EQ(printed[60], "Your Bow Type: Recurve or Longbow");
+        EXPECT_EQ(printed[90], "You use a Release: No");
         QStringList rows;
         for (int row = 0; row < 7; ++row)
             for (int column = 1; column <= 3; ++column)
@@ -442,6 +517,42 @@ TEST_F(EastonWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         EXPECT_EQ(rows, ChartTexts().mid(1));
         EXPECT_EQ(printed[230], c.Amo);
     }
+}
+
+// A recurve's release aid moves its chart column: two cards of different shafts differ in the
+// release line, and every other line stays in its slot.
+TEST_F(EastonWindow, TheCardNamesTheReleaseThatShapedItsAnswer) {
+    // 64 lb recurve, 28": column 7 without a release, 6 with one.
+    WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("287", "N"), EastonRecord("286", "R")});
+    WriteChart(AmoChartFileName, AmoLayout, {{"286", "310"}});
+    std::vector<std::map<int, QString>> cards;
+    for (int release : {0, 1}) {
+        ClickRadio(Easton->RGRelease, release);
+        Press(Easton->Compute);
+        ScopedRecordingPrinter printer;
+        Press(Result->BPrint);
+        std::map<int, QString> card; // by slot * 10 + column
+        const int lineHeight = printer->Height / 50;
+        for (const auto& text : printer->Texts) {
+            EXPECT_EQ(text.Font.Name, "Times New Roman");
+            EXPECT_EQ(text.Font.Size, 14);
+            card[(text.Y - 1) / lineHeight * 10 + (text.X - 10) / 300] = text.Text;
+        }
+        cards.push_back(card);
+    }
+    ASSERT_TRUE(Boxes().empty());
+    EXPECT_EQ(cards[0][90], "You use a Release: No");
+    EXPECT_EQ(cards[1][90], "You use a Release: Yes");
+    EXPECT_EQ(cards[0][161], "NS1");
+    EXPECT_EQ(cards[1][161], "RS1");
+    std::vector<int> slots0, slots1;
+    for (const auto& [slot, text] : cards[0])
+        slots0.push_back(slot);
+    for (const auto& [slot, text] : cards[1])
+        slots1.push_back(slot);
+    EXPECT_EQ(slots0, slots1);
+    for (int slot : {40, 50, 60, 80, 100, 110, 120, 140, 230})
+        EXPECT_EQ(cards[0][slot], cards[1][slot]) << slot;
 }
 
 TEST_F(EastonWindow, BoxTextsAndIcons) {
@@ -460,44 +571,39 @@ TEST_F(EastonWindow, BoxTextsAndIcons) {
     EXPECT_EQ(Boxes()[0].flags, MB_OK + MB_ICONINFORMATION);
 }
 
-// A partial last record ends the compute in the general error report; what was written before stays.
+// A partial last record ends the compute in the general error report, which names the chart; a
+// chart not read to its end gives no rows or AMO line, not those of the records read before it.
 TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
     WriteCharts();
     Press(Easton->Compute);
     Result->Hide();
-    const QString earlierAmo = Result->LAmo->Caption();
 
-    // A matching record, then a fragment: its rows stay, the chart window is not shown, no AMO step.
+    // A matching record, then a fragment: the chart window is not shown, no AMO step.
     WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("287", "C")}, 100);
     ClickRadio(Easton->RGOverdraw, 1); // a recurve's overdraw leaves the key 287
     Press(Easton->Compute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::ShowException);
-    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100.");
+    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100 (QUILLMAR.DA2).");
     EXPECT_EQ(Boxes()[0].caption, "QUILLMAR32");
     EXPECT_EQ(Result->LOverDraw->Caption(), "Yes");
-    EXPECT_EQ(ChartTexts(), RecordTexts("287", "C"));
-    EXPECT_FALSE(Result->isVisible());
-    // The earlier AMO line belonged to the earlier choices; this Compute never reached its own.
-    EXPECT_FALSE(earlierAmo.isEmpty());
-    EXPECT_EQ(Result->LAmo->Caption(), "");
-
-    // The same fragment with no match before it: the old rows go, they belong to other choices.
-    Boxes().clear();
-    WriteChart(EastonChartFileName, EastonLayout, {EastonRecord("2310", "X")}, 100);
-    Press(Easton->Compute);
-    ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(ChartTexts(), EmptyChart());
+    EXPECT_FALSE(Result->isVisible());
+    EXPECT_EQ(Result->LAmo->Caption(), "");
+    EXPECT_FALSE(Result->BPrint->isEnabled());
 
-    // In the AMO chart: the line of a match before the fragment stays, after the chart window shown.
+    // In the AMO chart: after the chart window is shown; the line of a match before the fragment goes.
     Boxes().clear();
     WriteCharts();
     WriteChart(AmoChartFileName, AmoLayout, {{"286", "320"}}, 5);
     Press(Easton->Compute);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100.");
+    EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::ShowException);
+    EXPECT_EQ(Boxes()[0].text, "Erreur E/S 100 (QUILLMAR.DA3).");
     EXPECT_TRUE(Result->isVisible());
-    EXPECT_EQ(Result->LAmo->Caption(), AmoText("320"));
+    EXPECT_EQ(ChartTexts(), RecordTexts("287", "B"));
+    EXPECT_EQ(Result->LAmo->Caption(), "");
+    EXPECT_TRUE(Result->BPrint->isEnabled());
 }
 
 TEST_F(EastonWindow, ReturnHidesTheChartAndBringsTheEastonWindowForward) {

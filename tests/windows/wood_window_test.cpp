@@ -142,31 +142,41 @@ TEST_F(WoodWindow, ComputeShowsTheAnswerAndOnlyAnAnswerMayBePrinted) {
     EXPECT_EQ(FrWood->Spine->text(), "55-60#");
     EXPECT_TRUE(FrWood->Imprim->isEnabled());
 
-    // A new choice changes the echo, not the answer shown.
+    // A new choice takes the answer away: the echo never stands beside an answer for other choices.
     QTest::keyClick(FrWood->BowWeight, Qt::Key_Home);
     EXPECT_EQ(FrWood->LabBW->Caption(), "40 Lbs");
-    EXPECT_TRUE(FrWood->PResult->isVisible());
-    EXPECT_EQ(FrWood->shaft->text(), "11/32");
-    EXPECT_TRUE(FrWood->Imprim->isEnabled());
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    EXPECT_TRUE(FrWood->shaft->text().isEmpty());
+    EXPECT_TRUE(FrWood->Spine->text().isEmpty());
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
 
-    // No record for 40 lb: the warning, and the earlier answer still shown.
+    // No record for 40 lb: the warning, and still no answer.
     Press(FrWood->BtDo);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::MessageDlg);
     EXPECT_EQ(Boxes()[0].kind, TMsgDlgType::mtWarning);
     EXPECT_EQ(Boxes()[0].text, "Sorry, not available for 40 Lbs Weight Bow and 28'' Arrow Length");
-    EXPECT_EQ(FrWood->shaft->text(), "11/32");
-    EXPECT_TRUE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->PResult->isVisible());
+    EXPECT_FALSE(FrWood->Imprim->isEnabled());
 
-    // Close hides the answer and disables Print; reopening keeps the choices.
+    // Back to 64 lb and Compute: the answer again; Close hides it and disables Print; reopening keeps
+    // the choices.
+    QTest::keyClick(FrWood->BowWeight, Qt::Key_PageDown);
+    QTest::keyClick(FrWood->BowWeight, Qt::Key_PageDown);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(FrWood->BowWeight, Qt::Key_Right);
+    ASSERT_EQ(FrWood->WoodSelection.BowWeight, 64);
+    EXPECT_FALSE(FrWood->PResult->isVisible()); // the same choices again are not a Compute
+    Press(FrWood->BtDo);
+    EXPECT_TRUE(FrWood->PResult->isVisible());
     Press(FrWood->Sortie);
     EXPECT_FALSE(FrWood->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     Form1->WoodClick();
     EXPECT_FALSE(FrWood->PResult->isVisible());
     EXPECT_FALSE(FrWood->Imprim->isEnabled());
-    EXPECT_EQ(FrWood->LabBW->Caption(), "40 Lbs");
-    EXPECT_EQ(FrWood->WoodSelection.BowWeight, 40);
+    EXPECT_EQ(FrWood->LabBW->Caption(), "64 Lbs");
+    EXPECT_EQ(FrWood->WoodSelection.BowWeight, 64);
 }
 
 // A lookup that finds no answer leaves Print as it was: disabled here, so nothing but an answer prints.
@@ -191,7 +201,7 @@ TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
          .Chart = [] {},
          .Call = RecordingMessageSink::Call::MessageDlg,
          .Caption = "Erreur",
-         .Text = "File FLBOIS.DAT not Found!"},
+         .Text = "File QUILLMAR.DA1 not Found!"},
         {.What = "partial last record",
          .Chart =
              [] {
@@ -200,7 +210,7 @@ TEST_F(WoodWindow, ComputeWithoutAnAnswerLeavesPrintAsItWas) {
              },
          .Call = RecordingMessageSink::Call::ShowException,
          .Caption = "QUILLMAR32",
-         .Text = "Erreur E/S 100."},
+         .Text = "Erreur E/S 100 (QUILLMAR.DA1)."},
         {.What = "empty chart",
          .Chart = [] { WriteChart(WoodChartFileName, WoodLayout, {}); },
          .Call = RecordingMessageSink::Call::MessageDlg,
@@ -276,10 +286,11 @@ TEST_F(WoodWindow, PrintReportsTheAnswerOnce) {
     EXPECT_EQ(FrWood->Imprim->text(), "&Print");
 }
 
-// A printed card pairs its answer with the choices that produced it: whatever happens between the
-// Compute that found the answer and the Print (a choice changed, a lookup that found nothing, the chart
-// gone or damaged), the card and the panel show that answer beside those choices.
-TEST_F(WoodWindow, PrintedCardPairsTheAnswerWithItsChoices) {
+// What is on screen and what Print prints are the same pair at every moment. Whatever happens after a
+// Compute that found an answer (a choice changed, a lookup that finds nothing, the chart gone or
+// damaged, the window closed), the answer goes from the panel and Print goes with it; the next Compute
+// that finds an answer shows and prints that answer beside its own choices.
+TEST_F(WoodWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
     struct Case {
         const char* What;
         std::function<void()> Then; // after a Compute at 29 inches that found 296
@@ -287,13 +298,8 @@ TEST_F(WoodWindow, PrintedCardPairsTheAnswerWithItsChoices) {
     };
     const std::vector<Case> cases{
         {.What = "bow weight moved", .Then = [] { FrWood->BowWeight->setValue(80); }, .Boxes = {}},
-        {.What = "bow type and length chosen anew",
-         .Then =
-             [] {
-                 ClickItem(FrWood->BowType, 0);
-                 ClickItem(FrWood->ArrowLength, 0);
-             },
-         .Boxes = {}},
+        {.What = "arrow length chosen anew", .Then = [] { ClickItem(FrWood->ArrowLength, 0); }, .Boxes = {}},
+        {.What = "bow type chosen anew", .Then = [] { ClickItem(FrWood->BowType, 0); }, .Boxes = {}},
         {.What = "not available",
          .Then =
              [] {
@@ -305,35 +311,67 @@ TEST_F(WoodWindow, PrintedCardPairsTheAnswerWithItsChoices) {
          .Then =
              [] {
                  std::filesystem::remove(WoodChartFileName);
-                 FrWood->BowWeight->setValue(80);
                  Press(FrWood->BtDo);
              },
          .Boxes = {"Erreur"}},
         {.What = "chart damaged",
          .Then =
              [] {
-                 std::filesystem::resize_file(WoodChartFileName, 27);
-                 FrWood->BowWeight->setValue(80);
+                 // Cut inside its first record: the read fails before any record is whole.
+                 std::filesystem::resize_file(WoodChartFileName, 15);
                  Press(FrWood->BtDo);
              },
          .Boxes = {"QUILLMAR32"}},
+        {.What = "window closed and reopened",
+         .Then =
+             [] {
+                 Press(FrWood->Sortie);
+                 Form1->WoodClick();
+             },
+         .Boxes = {}},
+        {.What = "title bar close and reopened",
+         .Then =
+             [] {
+                 FrWood->close();
+                 Form1->WoodClick();
+             },
+         .Boxes = {}},
     };
+    const std::vector<std::vector<std::string>> chart{
+        {"296", "70-75#", "5/16"}, {"2810", "95-100#", "23/64"}, {"2310", "110-115", "23/64"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Restart();
         Boxes().clear();
         // No record for 28 inches at 64 lb; the last record of the file is another answer.
-        WriteChart(WoodChartFileName, WoodLayout,
-                   {{"296", "70-75#", "5/16"}, {"2810", "95-100#", "23/64"}, {"2310", "110-115", "23/64"}});
+        WriteChart(WoodChartFileName, WoodLayout, chart);
         ClickItem(FrWood->ArrowLength, 6);
         Press(FrWood->BtDo);
         ASSERT_TRUE(Boxes().empty());
+        ASSERT_TRUE(FrWood->PResult->isVisible());
         c.Then();
         QStringList captions;
         for (const auto& box : Boxes())
             captions << box.caption;
         EXPECT_EQ(captions, c.Boxes);
 
+        // Nothing on screen, nothing to print.
+        EXPECT_FALSE(FrWood->PResult->isVisible());
+        EXPECT_TRUE(FrWood->shaft->text().isEmpty());
+        EXPECT_TRUE(FrWood->Spine->text().isEmpty());
+        EXPECT_FALSE(FrWood->Imprim->isEnabled());
+        {
+            ScopedRecordingPrinter printer;
+            Press(FrWood->Imprim);
+            EXPECT_EQ(printer->Begun, 0);
+        }
+
+        // The next answer found is shown and printed beside its own choices.
+        WriteChart(WoodChartFileName, WoodLayout, chart);
+        FrWood->BowWeight->setValue(64);
+        ClickItem(FrWood->ArrowLength, 6);
+        ClickItem(FrWood->BowType, 2);
+        Press(FrWood->BtDo);
         EXPECT_TRUE(FrWood->PResult->isVisible());
         EXPECT_EQ(FrWood->Spine->text(), "70-75#");
         EXPECT_EQ(FrWood->shaft->text(), "5/16");
