@@ -655,8 +655,8 @@ def help_viewer_minimised_comes_back_at_help(r):
 def printing_follows_the_queue_state(r):
     """On a print service of the test's own: an accepting queue prints the card and says nothing
     more; a queue refusing jobs gives an error box naming the printer and the service's reason; a
-    paused queue keeps the card and says so; no default printer among several, and no service at
-    all, each give their own error box. Each time the card prints once the queue takes jobs again."""
+    paused queue keeps the card and says so; no default printer among several, no printer, and no
+    service at all, each give their own error box. Each time the card prints once the queue takes jobs again."""
     queue = PrivateQueue(os.path.join(r.workdir, "cups"))
     shared = r.cards
     try:
@@ -704,12 +704,14 @@ def printing_follows_the_queue_state(r):
             queue.admin("cupsenable", queue.QUEUE)
             r.card("the card a paused queue held", keys.check_card)
 
+            restore = [["lpadmin", "-p", queue.QUEUE, "-v", "file:///dev/null", "-E"], ["lpadmin", "-d", queue.QUEUE]]
             queue.add("E2E-second")
             queue.add("E2E-third")
             queue.admin("lpadmin", "-x", queue.QUEUE)
             no_default = refused("several queues and no default printer", dict(caption="QUILLMAR32", icon="stop"),
-                                 [["lpadmin", "-p", queue.QUEUE, "-v", "file:///dev/null", "-E"],
-                                  ["lpadmin", "-d", queue.QUEUE]])
+                                 restore + [["lpadmin", "-x", "E2E-second"], ["lpadmin", "-x", "E2E-third"]])
+            queue.admin("lpadmin", "-x", queue.QUEUE)
+            no_printer = refused("no printer at all", dict(caption="QUILLMAR32", icon="stop"), restore)
 
             queue.stop()
             q.key("alt+o")
@@ -718,8 +720,8 @@ def printing_follows_the_queue_state(r):
             no_service = None
             with r.check("no print service: the box"):
                 no_service = q.answer(caption="QUILLMAR32", icon="stop")
-            texts = [b.text for b in (rejecting, no_default, no_service) if b is not None]
-            with r.check("the refused, no-default and no-service boxes"):
+            texts = [b.text for b in (rejecting, no_default, no_printer, no_service) if b is not None]
+            with r.check("the refused, no-default, no-printer and no-service boxes"):
                 if len(set(texts)) != len(texts):
                     raise Failure(f"two of them say the same: {texts}")
     finally:

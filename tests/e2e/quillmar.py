@@ -215,6 +215,7 @@ class Quillmar:
         """Waits for a box, checks what is given of it, presses Return, and waits for it to go (and for
         the window then to be in front, if given)."""
         box = self.box(timeout=timeout)
+        print(f"      {box}", flush=True)
         problems = []
         if caption is not None and box.caption != caption:
             problems.append(f"caption {box.caption!r}, expected {caption!r}")
