@@ -57,7 +57,8 @@ def settle(probe, quiet=0.4, timeout=5.0, interval=0.05):
 
 def start(argv, env=None, cwd=None, log=None):
     return subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                            stdout=log or subprocess.DEVNULL, stderr=subprocess.STDOUT if log else subprocess.DEVNULL,
+                            stdout=log or subprocess.DEVNULL,
+                            stderr=subprocess.STDOUT if log else subprocess.DEVNULL,
                             preexec_fn=_die_with_parent)
 
 
@@ -155,13 +156,15 @@ class Desktop:
         # A session bus and the accessibility bus on it: the boxes' texts are read as a screen reader
         # reads them.
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL,
                                     preexec_fn=_die_with_parent)
         address = self.bus.stdout.readline().decode().strip()
         if not address:
             raise Failure("dbus-daemon gave no address")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.a11y = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"], env=self.env)
+        self.a11y = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                          env=self.env)
         self.wm = start(["openbox", "--sm-disable"], env=self.env,
                         log=open(os.path.join(self.workdir, "openbox.log"), "w"))
         poll("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(

@@ -161,7 +161,8 @@ def check_wood_card(text, weight, length, bow_type, answer):
         raise Failure("wood card: " + "; ".join(problems) + "\n--- card ---\n" + text)
 
 
-EASTON_DEFAULTS = {"bow_type": "Recurve or Longbow", "weight": 64, "length": 28, "broadhead": "115 to 135 grs.",
+EASTON_DEFAULTS = {"bow_type": "Recurve or Longbow", "weight": 64, "length": 28,
+                   "broadhead": "115 to 135 grs.",
                    "release": "No", "fastflight": "Yes", "overdraw": "No", "short_bow": "No"}
 SHORT_BOW = 'Your Bow Lenght less than 43" and drawn over 28"'
 
@@ -217,7 +218,9 @@ def check_release_line_layout(pdf):
                 return y, items[0][0], items[0][1]
         raise Failure(f"no line {starting!r} on the card")
 
-    broad, release, fast = line("Your BroadHead Weight:"), line("You use a Release:"), line("You use FastFlight:")
+    broad = line("Your BroadHead Weight:")
+    release = line("You use a Release:")
+    fast = line("You use FastFlight:")
     problems = []
     if abs(release[1] - broad[1]) > 0.5 or abs(release[1] - fast[1]) > 0.5:
         problems.append(f"x {release[1]:g}, its neighbours at {broad[1]:g} and {fast[1]:g}")
@@ -311,9 +314,11 @@ class WoodKeys:
         answer = self.answer()
         with self.r.check(f"{what}: the answer on screen"):
             screen = self.q.wood_screen()
-            if (screen["shaft"], screen["spine"], screen["print"]) != (answer["Shaft"], answer["Spine"], True):
+            seen = (screen["shaft"], screen["spine"], screen["print"])
+            if seen != (answer["Shaft"], answer["Spine"], True):
                 raise Failure(f"SHAFT {screen['shaft']!r}, SPINE {screen['spine']!r}, Print enabled: "
-                              f"{screen['print']}; expected {answer['Shaft']!r}, {answer['Spine']!r} and enabled")
+                              f"{screen['print']}; expected {answer['Shaft']!r}, {answer['Spine']!r} "
+                              "and enabled")
 
     def compute_and_print(self, what):
         """Compute and Print on the shipped chart: the next card is this answer beside its choices."""
@@ -372,9 +377,11 @@ def wood_lookup_that_finds_nothing(r):
         open_wood(q)
         keys = WoodKeys(r, q)
         for what, variant, box in [
-                ("no record", "without-key", dict(caption="Avertissement", icon="warning",
-                                                  text="Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length")),
-                ("chart missing", "missing", dict(caption="Erreur", text="File QUILLMAR.DA1 not Found!", icon="stop")),
+                ("no record", "without-key",
+                 dict(caption="Avertissement", icon="warning",
+                      text="Sorry, not available for 64 Lbs Weight Bow and 28'' Arrow Length")),
+                ("chart missing", "missing",
+                 dict(caption="Erreur", text="File QUILLMAR.DA1 not Found!", icon="stop")),
                 ("chart cut mid-record", "cut",
                  dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA1).", icon="stop"))]:
             r.place("wood", "shipped")
@@ -497,7 +504,8 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         q.key("alt+o")
         q.expect_front(CHART)
         yes_answer = r.charts.lookup("easton", release="yes")
-        check_chart_screen(r, q, "release Yes", yes_answer["rows"], yes_answer["amo"], {"Do you use Release?": "Yes"})
+        check_chart_screen(r, q, "release Yes", yes_answer["rows"], yes_answer["amo"],
+                           {"Do you use Release?": "Yes"})
         q.key("alt+p")
         yes = r.card("Easton, release Yes")
         with r.check("release Yes"):
@@ -510,7 +518,8 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         switch_to(r, q, EASTON)
         keys.change("bow_weight", "Right")
         switch_to(r, q, CHART)
-        check_chart_screen(r, q, "bow weight changed after the Compute", yes_answer["rows"], yes_answer["amo"],
+        check_chart_screen(r, q, "bow weight changed after the Compute", yes_answer["rows"],
+                           yes_answer["amo"],
                            {"Your Bow Weight:": "64 Lbs", "Do you use Release?": "Yes"})
         q.key("alt+p")
         with r.check("bow weight changed after the Compute"):
@@ -544,13 +553,13 @@ def easton_compute_without_rows_disables_chart_print(r):
         open_easton(q)
         amo = r.charts.lookup("easton")["amo"]
         # (what, the chart, its box, the window in front after it, the AMO line then shown)
+        sorry = dict(caption="Sorry", text="Datas not existing for this values", icon="information")
+        missing = dict(caption="File *.DA2 not found", text="Please, reinstall Quillmar", icon="stop")
+        damaged = dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA2).", icon="stop")
         for what, variant, box, front, amo_line in [
-                ("no record", "without-key",
-                 dict(caption="Sorry", text="Datas not existing for this values", icon="information"), EASTON, None),
-                ("QUILLMAR.DA2 missing", "missing",
-                 dict(caption="File *.DA2 not found", text="Please, reinstall Quillmar", icon="stop"), CHART, amo),
-                ("QUILLMAR.DA2 cut mid-record", "cut",
-                 dict(caption="QUILLMAR32", text="Erreur E/S 100 (QUILLMAR.DA2).", icon="stop"), EASTON, None)]:
+                ("no record", "without-key", sorry, EASTON, None),
+                ("QUILLMAR.DA2 missing", "missing", missing, CHART, amo),
+                ("QUILLMAR.DA2 cut mid-record", "cut", damaged, EASTON, None)]:
             # A chart window with shafts, open behind the Easton window.
             back_to_easton(r, q)
             q.key("alt+o")
@@ -593,7 +602,8 @@ def easton_boxes_on_the_way_leave_the_chart_in_front(r):
                 with r.check(f"{what}: the box"):
                     q.answer(**box)
             front_or_bring(r, q, CHART, f"{what}: after the boxes")
-            check_chart_screen(r, q, f"after {what}", r.charts.lookup("easton")["rows"] if prints else [], None)
+            rows = r.charts.lookup("easton")["rows"] if prints else []
+            check_chart_screen(r, q, f"after {what}", rows, None)
             q.key("alt+p")
             if prints:
                 with r.check(f"{what}: the card"):
@@ -632,8 +642,8 @@ def easton_compute_brings_back_the_chart_window(r):
 # ---------------------------------------------------------------- help
 @scenario
 def help_viewer_minimised_comes_back_at_help(r):
-    """F1 on a Help button opens the help viewer in front; minimised, it comes back restored and in
-    front at the next F1."""
+    """F1 on a Help button opens the help viewer in front; minimised, or behind the window, it comes
+    back restored and in front at the next F1."""
     with r.program("help") as q:
         for window, opening in [(WOOD, "alt+w"), (EASTON, "alt+e")]:
             q.key(opening)
@@ -645,6 +655,10 @@ def help_viewer_minimised_comes_back_at_help(r):
             q.expect_front(window)
             q.key("F1")
             front_or_bring(r, q, HELP, f"the help viewer minimised, then F1 in {window!r}")
+            q.expect_not_minimised(HELP)
+            switch_to(r, q, window)
+            q.key("F1")
+            front_or_bring(r, q, HELP, f"the help viewer behind {window!r}, then F1")
             switch_to(r, q, window)
             q.key("alt+c")
             q.expect_front(MAIN)
@@ -656,7 +670,8 @@ def printing_follows_the_queue_state(r):
     """On a print service of the test's own: an accepting queue prints the card and says nothing
     more; a queue refusing jobs gives an error box naming the printer and the service's reason; a
     paused queue keeps the card and says so; no default printer among several, no printer, and no
-    service at all, each give their own error box. Each time the card prints once the queue takes jobs again."""
+    service at all, each give their own error box; each time, once that is put right, Print pressed
+    again prints the card."""
     queue = PrivateQueue(os.path.join(r.workdir, "cups"))
     shared = r.cards
     try:
@@ -682,7 +697,9 @@ def printing_follows_the_queue_state(r):
                 r.no_card(what)
                 for argv in undo:
                     queue.admin(*argv)
-                prints(f"the card after {what}")
+                # Put right, the same Print prints the answer.
+                q.key("alt+p")
+                r.card(f"Print pressed again after {what}", keys.check_card)
                 return seen
 
             prints("an accepting queue")
@@ -690,7 +707,8 @@ def printing_follows_the_queue_state(r):
             queue.admin("cupsreject", "-r", reason, queue.QUEUE)
             rejecting = refused("a queue refusing jobs",
                                 dict(caption="QUILLMAR32", icon="stop",
-                                     text=re.compile(rf"{queue.QUEUE}.*({re.escape(reason)}|accept)", re.I | re.S)),
+                                     text=re.compile(rf"{queue.QUEUE}.*({re.escape(reason)}|accept)",
+                                                     re.I | re.S)),
                                 [["cupsaccept", queue.QUEUE]])
 
             queue.admin("cupsdisable", queue.QUEUE)
@@ -704,11 +722,13 @@ def printing_follows_the_queue_state(r):
             queue.admin("cupsenable", queue.QUEUE)
             r.card("the card a paused queue held", keys.check_card)
 
-            restore = [["lpadmin", "-p", queue.QUEUE, "-v", "file:///dev/null", "-E"], ["lpadmin", "-d", queue.QUEUE]]
+            restore = [["lpadmin", "-p", queue.QUEUE, "-v", "file:///dev/null", "-E"],
+                       ["lpadmin", "-d", queue.QUEUE]]
             queue.add("E2E-second")
             queue.add("E2E-third")
             queue.admin("lpadmin", "-x", queue.QUEUE)
-            no_default = refused("several queues and no default printer", dict(caption="QUILLMAR32", icon="stop"),
+            no_default = refused("several queues and no default printer",
+                                 dict(caption="QUILLMAR32", icon="stop"),
                                  restore + [["lpadmin", "-x", "E2E-second"], ["lpadmin", "-x", "E2E-third"]])
             queue.admin("lpadmin", "-x", queue.QUEUE)
             no_printer = refused("no printer at all", dict(caption="QUILLMAR32", icon="stop"), restore)
@@ -720,6 +740,11 @@ def printing_follows_the_queue_state(r):
             no_service = None
             with r.check("no print service: the box"):
                 no_service = q.answer(caption="QUILLMAR32", icon="stop")
+            q.expect_front(WOOD)
+            r.no_card("no print service")
+            queue.start()
+            q.key("alt+p")
+            r.card("Print pressed again with the print service back", keys.check_card)
             texts = [b.text for b in (rejecting, no_default, no_printer, no_service) if b is not None]
             with r.check("the refused, no-default, no-printer and no-service boxes"):
                 if len(set(texts)) != len(texts):
@@ -731,7 +756,8 @@ def printing_follows_the_queue_state(r):
 
 # ---------------------------------------------------------------- the run
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
     parser.add_argument("--chart-tool", required=True)
     parser.add_argument("--charts", required=True, help="the folder of the shipped charts and help file")
@@ -759,7 +785,7 @@ def main():
             r = Run(args, desktop, workdir, cards, charts)
             for function in chosen:
                 name = function.__name__
-                print(f"--- {name}: {function.__doc__.split(chr(10))[0]}", flush=True)
+                print(f"--- {name}\n    {squeeze(function.__doc__)}", flush=True)
                 r.failures = []
                 try:
                     function(r)

@@ -61,8 +61,9 @@ class Quillmar:
 
     # ---- windows
     def ours(self):
-        """(id, title, minimised) of the program's managed windows, bottom to top."""
-        return [w for w in self.desktop.windows() if w[1] is not None and w[0] not in ()]
+        """(id, title, minimised) of the program's managed windows, bottom to top: on this X server the
+        program's windows are the only ones the window manager manages."""
+        return [w for w in self.desktop.windows() if w[1] is not None]
 
     def find(self, want):
         for wid, title, minimised in reversed(self.ours()):
@@ -76,7 +77,8 @@ class Quillmar:
 
     def describe(self):
         active = self.desktop.active()
-        rows = [f"{'*' if w == active else ' '} {t!r}{' (minimised)' if m else ''}" for w, t, m in self.ours()]
+        rows = [f"{'*' if w == active else ' '} {t!r}{' (minimised)' if m else ''}"
+                for w, t, m in self.ours()]
         return "windows, bottom to top (* active): " + "; ".join(rows)
 
     def front_state(self):
