@@ -286,6 +286,28 @@ class Desktop:
                     return nodes
         return None
 
+    def text_at_caret(self, application, window, name):
+        """The line at the caret of the text named name in the top-level window a screen reader
+        names window: where a reader starts reading."""
+        pyatspi = self._pyatspi()
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != application:
+                continue
+            for top in app:
+                if top is None or top.name != window:
+                    continue
+                stack = [top]
+                while stack:
+                    node = stack.pop()
+                    if node.name == name:
+                        try:
+                            text = node.queryText()
+                        except NotImplementedError:
+                            continue
+                        return text.getText(text.caretOffset, text.characterCount).split("\n", 1)[0].strip()
+                    stack.extend(c for c in node if c is not None)
+        return None
+
     def box_text(self, application, caption):
         """The text of a message box, as a screen reader reads it: the description of the alert
         named by the caption, or else the text of its label."""

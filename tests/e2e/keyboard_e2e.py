@@ -642,15 +642,17 @@ def easton_compute_brings_back_the_chart_window(r):
 # ---------------------------------------------------------------- help
 @scenario
 def help_viewer_minimised_comes_back_at_help(r):
-    """F1 on a Help button opens the help viewer in front; minimised, or behind the window, it comes
-    back restored and in front at the next F1."""
+    """F1 on a Help button opens the help viewer in front at its window's topic; minimised, or behind
+    the window, it comes back restored and in front at the next F1."""
     with r.program("help") as q:
-        for window, opening in [(WOOD, "alt+w"), (EASTON, "alt+e")]:
+        for window, opening, topic in [(WOOD, "alt+w", "Wood arrows"), (EASTON, "alt+e", "Easton® arrows")]:
             q.key(opening)
             q.expect_front(window)
             q.focus_to(window, "push button", "Help")
             q.key("F1")
             viewer = q.expect_front(HELP)
+            with r.check(f"F1 on the Help button of {window!r}"):
+                poll(f"the help viewer at the topic {topic!r}", lambda: q.help_topic() == topic, timeout=5)
             r.desktop.minimise(viewer)
             q.expect_front(window)
             q.key("F1")

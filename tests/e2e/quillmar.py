@@ -176,6 +176,10 @@ class Quillmar:
         return {"echo": {k: " ".join(v) for k, v in echo.items()}, "rows": [r for r in rows if any(r)],
                 "amo": own[0] if own else None, "print": bool(button and button[0]["enabled"])}
 
+    def help_topic(self):
+        """The heading the help viewer shows its reader first: the line at its text's caret."""
+        return self.desktop.text_at_caret("quillmar", "Help", "Help text")
+
     # ---- boxes
     def box(self, timeout=10):
         """Waits for a box (a window whose title is none of the program's windows') in front, reads
