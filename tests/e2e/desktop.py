@@ -374,6 +374,11 @@ class Cards:
         return texts
 
     def clean(self):
+        # A job still in the queue would leave its card behind.
+        try:
+            poll("the print queue to finish", lambda: not self.pending(), timeout=15)
+        except Failure:
+            pass
         for path in self.made + [os.path.join(self.folder, n) for n in self._new()]:
             try:
                 os.remove(path)

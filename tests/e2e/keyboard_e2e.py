@@ -239,10 +239,22 @@ class Run:
         self.folder = None
         self.failures = []
 
+    @contextlib.contextmanager
     def program(self, name, env=None):
+        """The program, started in a folder of its own; a picture of the screen is kept when the
+        scenario stops on a fault."""
         self.folder = os.path.join(self.workdir, name)
         copy_charts(self.args.charts, self.folder)
-        return Quillmar(self.desktop, self.args.program, self.folder, env=env)
+        with Quillmar(self.desktop, self.args.program, self.folder, env=env) as q:
+            try:
+                yield q
+            except Exception:
+                if self.args.shots:
+                    os.makedirs(self.args.shots, exist_ok=True)
+                    shot = os.path.join(self.args.shots, name + ".png")
+                    self.desktop.save_picture("root", shot)
+                    self.failures.append(f"the screen when it stopped: {shot}")
+                raise
 
     def place(self, kind, variant):
         self.charts.place(self.folder, kind, variant)
@@ -777,10 +789,13 @@ def main():
         return 0
 
     # A test runner's TERM ends the run through the clean-up below, as an interrupt does.
-    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
+    def interrupted(*_):
+        raise KeyboardInterrupt
+
+    signal.signal(signal.SIGTERM, interrupted)
     workdir = tempfile.mkdtemp(prefix="quillmar-e2e-")
     cards = Cards(os.path.join(pwd.getpwuid(os.getuid()).pw_dir, "PDF"))
-    failed = []
+    passed, failed = [], []
     try:
         charts = Charts(args.chart_tool, args.charts, args.sources, os.path.join(workdir, "charts"))
         with Desktop(workdir) as desktop:
@@ -791,33 +806,30 @@ def main():
                 r.failures = []
                 try:
                     function(r)
-                    if r.failures:
-                        raise Failure("\n".join(r.failures))
+                except Failure as error:
+                    r.failures.append(str(error))
+                except Exception:  # one scenario's fault does not hide the others'
+                    r.failures.append(traceback.format_exc())
+                if not r.failures:
                     print("    passed", flush=True)
-                except Exception as error:  # one scenario's fault does not hide the others'
-                    failed.append(name)
-                    if isinstance(error, Failure):
-                        detail = "\n".join(r.failures + ([str(error)] if str(error) not in r.failures and
-                                                         "\n".join(r.failures) != str(error) else []))
-                    else:
-                        detail = "\n".join(r.failures + [traceback.format_exc()])
-                    print(f"    FAILED: {detail}".replace("\n", "\n    "), flush=True)
-                    if args.shots:
-                        os.makedirs(args.shots, exist_ok=True)
-                        shot = os.path.join(args.shots, name + ".png")
-                        desktop.save_picture("root", shot)
-                        print(f"    the screen at the end: {shot}", flush=True)
-                    log = os.path.join(r.folder or workdir, "quillmar.log")
-                    if os.path.exists(log) and os.path.getsize(log):
-                        print("    program output:\n      " + open(log, errors="replace").read().strip()
-                              .replace("\n", "\n      "), flush=True)
+                    passed.append(name)
+                    continue
+                failed.append(name)
+                print("    FAILED: " + "\n".join(r.failures).replace("\n", "\n    "), flush=True)
+                log = os.path.join(r.folder or workdir, "quillmar.log")
+                if os.path.exists(log) and os.path.getsize(log):
+                    print("    program output:\n      " + open(log, errors="replace").read().strip()
+                          .replace("\n", "\n      "), flush=True)
+    except KeyboardInterrupt:
+        print("interrupted", flush=True)
+        failed.append("(interrupted: the scenarios after it did not run)")
     finally:
         cards.clean()
         if args.keep:
             print(f"work folder kept: {workdir}")
         else:
             shutil.rmtree(workdir, ignore_errors=True)
-    print(f"{len(chosen) - len(failed)} of {len(chosen)} scenarios passed" +
+    print(f"{len(passed)} of {len(chosen)} scenarios passed" +
           (f"; failed: {', '.join(failed)}" if failed else ""))
     return 1 if failed else 0
 

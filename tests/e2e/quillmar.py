@@ -93,6 +93,7 @@ class Quillmar:
         self.alive()
 
         def probe():
+            self.alive()
             active, top = self.front_state()
             if active is not None and _matches(active, want) and top is not None and _matches(top, want):
                 return self.find(want)
@@ -187,6 +188,7 @@ class Quillmar:
         self.alive()
 
         def probe():
+            self.alive()
             active = self.desktop.active()
             if active is None:
                 return None
