@@ -1,7 +1,8 @@
 """The desktop an archer sits at, for the end-to-end run: an X server (Xvfb) with a window manager
-(openbox), the program started in a folder of its own, the keyboard (xdotool), what the window
-manager says of the windows (xprop), pictures of them (ImageMagick) and the cards the print queue
-writes (pdftotext).
+(openbox), a session bus with the accessibility bus on it (what a screen reader reads, through
+pyatspi), the keyboard (xdotool), what the window manager says of the windows (xprop), pictures of
+them (ImageMagick), the cards the CUPS-PDF queue writes (pdftotext), and a print service of the test's
+own whose queue states the test may change.
 
 Everything started here dies with the test: each child gets SIGTERM when the test's process goes,
 however it goes, and every wait is a poll with a time limit."""
@@ -355,10 +356,12 @@ class Cards:
     def busy(self):
         return self.pending() or bool(self._new())
 
-    def take(self, what, timeout=30):
+    def take(self, what, timeout=30, at_least_one=True):
         """The texts (pdftotext -layout) of the cards written since the last take, oldest first, once
-        at least one has come and the queue has finished every job it holds."""
-        poll(f"a card ({what})", self._new, timeout=timeout)
+        at least one has come (if asked) and the queue has finished every job it holds. Jobs of
+        others on a shared queue only make it wait: their cards have other names."""
+        if at_least_one:
+            poll(f"a card ({what})", self._new, timeout=timeout)
         poll(f"the print queue to finish its jobs ({what})", lambda: not self.pending(), timeout=timeout)
         texts = []
         for name in self._new():
@@ -456,9 +459,10 @@ class PrivateQueue:
     def busy(self):
         return bool(self._documents())
 
-    def take(self, what, timeout=30):
+    def take(self, what, timeout=30, at_least_one=True):
         """The texts of the documents of the jobs sent since the last take, once every job is done."""
-        poll(f"a job ({what})", self._documents, timeout=timeout)
+        if at_least_one:
+            poll(f"a job ({what})", self._documents, timeout=timeout)
         poll(f"the test's queue to finish its jobs ({what})", lambda: not self.pending(), timeout=timeout)
         texts = []
         for name in self._documents():

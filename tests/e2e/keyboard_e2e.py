@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """QUILLMAR end to end, from the keyboard: the built program in an X server with a window manager,
-printing its cards on a CUPS-PDF queue, driven with the keys an archer presses (Alt+W, Alt+E, Alt+O,
-Alt+P, Alt+C, Alt+R, Tab and the arrows, Return, F1), and checked by what the archer meets: which
-window is in front and active, which boxes come and what they say, the wood window's navy answer
-panel, and every card printed, read back from the PDF.
+printing its cards on the CUPS-PDF queue that is the default printer, driven with the keys an archer
+presses (Alt+W, Alt+E, Alt+O, Alt+P, Alt+C, Alt+R, Esc, Tab, the arrows, Space, Return, F1), and
+checked by what the archer meets: which window is active and in front, and which are minimised;
+which boxes come, with their captions, texts and icons; the wood window's navy answer panel; what a
+screen reader finds in the windows (the answer shown, Print enabled or not, the help topic); and every
+card printed, read back from the PDF, beside the answer the chart tool reads from the same charts.
 
 Each scenario starts the program afresh in a folder of its own holding copies of the shipped charts
-and help file; charts are swapped, cut or taken away under the running program, which opens them
-afresh on every Compute. A card that must not print is shown not to print by the next card, printed
-on purpose, being the next job of the queue.
+and help file; charts are taken away, cut mid-record or rebuilt without a record under the running
+program, which opens them afresh on every Compute. A Print that must print nothing is watched for a
+moment for a job, and the next card printed on purpose is the next job of the queue. The print
+service's states are changed on a cupsd of the test's own, never on the shared one.
 
     keyboard_e2e.py --program build/quillmar --chart-tool build/quillmar-charts --charts build
-                    --sources charts [--only NAME...] [--keep]
+                    --sources charts [--only NAME...] [--shots DIR] [--keep] [--list]
 """
 
 import argparse
@@ -271,9 +274,11 @@ class Run:
         return texts[-1]
 
     def no_card(self, what, quiet=1.0):
-        """The Print just pressed prints nothing: no job comes to the queue for a moment."""
-        if settle(self.cards.busy, quiet=quiet, timeout=quiet + 0.5) or self.cards.busy():
-            texts = self.cards.take(what)
+        """The Print just pressed prints nothing: once the queue has been idle for a moment and has
+        finished what it holds, no card has come."""
+        settle(self.cards.busy, quiet=quiet, timeout=quiet + 0.5)
+        texts = self.cards.take(what, at_least_one=False)
+        if texts:
             self.failures.append(f"{what}: a card printed:\n" + "\n".join(texts))
 
     @contextlib.contextmanager

@@ -1,6 +1,6 @@
-"""QUILLMAR as the archer meets it on the desktop: its windows by their titles, its boxes by their
-captions, the texts of the boxes (Ctrl+C in a box copies its caption and text), the icon a box shows,
-the wood window's navy answer panel, and the keys that move about the windows."""
+"""QUILLMAR as the archer meets it on the desktop: its windows by their titles (and their order and
+state as the window manager keeps them), its boxes by their captions, texts and icons, the wood
+window's navy answer panel, what a screen reader finds in the windows, and the keys."""
 
 import os
 import re
@@ -45,7 +45,6 @@ class Quillmar:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
         self.log_path = log or os.path.join(folder, "quillmar.log")
         self.process = None
-        self.known_boxes = set()
 
     def __enter__(self):
         self.process = start([self.program], env=self.env, cwd=self.folder, log=open(self.log_path, "a"))
@@ -184,7 +183,7 @@ class Quillmar:
     # ---- boxes
     def box(self, timeout=10):
         """Waits for a box (a window whose title is none of the program's windows') in front, reads
-        its caption, its text (Ctrl+C copies them) and its icon; it stays open."""
+        its caption (its title), its text (as a screen reader reads it) and its icon; it stays open."""
         self.alive()
 
         def probe():
@@ -219,9 +218,9 @@ class Quillmar:
         kind, share = max(shares.items(), key=lambda kv: kv[1])
         return kind if share > 0.01 else None
 
-    def answer(self, caption=None, text=None, icon=None, then=None, timeout=10):
-        """Waits for a box, checks what is given of it, presses Return, and waits for it to go (and for
-        the window then to be in front, if given)."""
+    def answer(self, caption=None, text=None, icon=None, timeout=10):
+        """Waits for a box, checks what is given of it (text: the text or a pattern), presses Return
+        and waits for it to go."""
         box = self.box(timeout=timeout)
         print(f"      {box}", flush=True)
         problems = []
@@ -235,8 +234,6 @@ class Quillmar:
         poll(f"the box {box.caption!r} to close", lambda: box.wid not in [w for w, _, _ in self.ours()])
         if problems:
             raise Failure(f"{box}: " + "; ".join(problems))
-        if then is not None:
-            self.expect_front(then)
         return box
 
     def no_box(self, quiet=0.6):
