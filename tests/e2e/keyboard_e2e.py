@@ -203,36 +203,53 @@ def check_easton_card(text, answer, amo=True, **choices):
         raise Failure("Easton card: " + "; ".join(problems) + "\n--- card ---\n" + text)
 
 
-def check_release_line_layout(pdf):
-    """The release line stands in the slot between the broadhead and FastFlight lines, at their x
-    and in their font size."""
+# Where each line of the Easton card stands: its slot (line heights from the top) and whether it
+# starts at the text column of the header (the table's rows start at its first column instead).
+EASTON_CARD_SLOTS = [("QUILLMAR 2.0", 0), ("Courtesy", 1), ("Your Bow Weight:", 4), ("Your Arrow Length:", 5),
+                     ("Your Bow Type:", 6), ("Your BroadHead Weight:", 8), ("You use a Release:", 9),
+                     ("You use FastFlight:", 10), ("You use Overdraw:", 11), ("Your Bow Lenght", 12),
+                     ("Yours shafts calculated:", 14), ("AMO", 23)]
+
+
+def check_easton_card_layout(pdf):
+    """The Easton card's lines in their slots: the release in slot 9 between the broadhead and
+    FastFlight lines, every other line where it always stood, all in one font size, the text lines at
+    one x and the table heading and rows at the table's first column in slots 15 to 22."""
     done = run(["pdftotext", "-bbox", pdf, "-"])
-    raw = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>',
-                     done.stdout)
+    words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>',
+                       done.stdout)
     lines = {}
-    for x, y, y2, word in raw:
-        lines.setdefault(round(float(y), 1), []).append((float(x), float(y2) - float(y), word))
-
-    def line(starting):
-        for y, items in sorted(lines.items()):
-            items.sort()
-            text = " ".join(w for _, _, w in items)
-            if text.startswith(starting):
-                return y, items[0][0], items[0][1]
-        raise Failure(f"no line {starting!r} on the card")
-
-    broad = line("Your BroadHead Weight:")
-    release = line("You use a Release:")
-    fast = line("You use FastFlight:")
+    for x, y, y2, word in words:
+        lines.setdefault(round(float(y), 1), []).append((float(x), float(y), float(y2) - float(y), word))
+    found = []  # (y, x of the first word, height, text)
+    for _, items in sorted(lines.items()):
+        items.sort()
+        found.append((items[0][1], items[0][0], items[0][2], " ".join(w for _, _, _, w in items)))
+    if len(found) < 2:
+        raise Failure(f"the card has {len(found)} lines")
+    top, step = found[0][0], found[1][0] - found[0][0]  # slots 0 and 1 are the header's first lines
     problems = []
-    if abs(release[1] - broad[1]) > 0.5 or abs(release[1] - fast[1]) > 0.5:
-        problems.append(f"x {release[1]:g}, its neighbours at {broad[1]:g} and {fast[1]:g}")
-    if abs(release[2] - broad[2]) > 0.3 or abs(release[2] - fast[2]) > 0.3:
-        problems.append(f"height {release[2]:g}, its neighbours {broad[2]:g} and {fast[2]:g}")
-    if abs((release[0] - broad[0]) - (fast[0] - release[0])) > 0.5 or release[0] <= broad[0]:
-        problems.append(f"y {release[0]:g} is not the slot between {broad[0]:g} and {fast[0]:g}")
+    for starting, slot in EASTON_CARD_SLOTS:
+        match = [f for f in found if f[3].startswith(starting)]
+        if not match:
+            problems.append(f"no line {starting!r}")
+            continue
+        at = (match[0][0] - top) / step
+        if abs(at - slot) > 0.05:
+            problems.append(f"{starting!r} in slot {at:.2f}, expected {slot}")
+        if abs(match[0][1] - found[0][1]) > 0.5:
+            problems.append(f"{starting!r} at x {match[0][1]:g}, the header at {found[0][1]:g}")
+    table = [f for f in found if f[3].split(" ")[0] == "SHAFT" or re.fullmatch(r"\S+ \S+ \S+", f[3])
+             and not f[3].startswith(("Your", "You"))]
+    for y, x, _, text in table:
+        at = (y - top) / step
+        if not 15 <= round(at) <= 22 or abs(at - round(at)) > 0.05 or abs(x - table[0][1]) > 0.5:
+            problems.append(f"table line {text!r} in slot {at:.2f} at x {x:g}")
+    heights = {round(h, 1) for _, _, h, _ in found}
+    if max(heights) - min(heights) > 0.3:
+        problems.append(f"lines of different heights {sorted(heights)}")
     if problems:
-        raise Failure("the release line: " + "; ".join(problems))
+        raise Failure("the card's layout: " + "; ".join(problems))
 
 
 # ---------------------------------------------------------------- the run shared by the scenarios
@@ -512,8 +529,8 @@ def easton_card_prints_the_release_and_the_computed_choices(r):
         no = r.card("Easton, release No")
         with r.check("release No"):
             check_easton_card(no, r.charts.lookup("easton"), release="No")
-        with r.check("release No: the release line"):
-            check_release_line_layout(r.last_card_path())
+        with r.check("release No: the card's layout"):
+            check_easton_card_layout(r.last_card_path())
         q.key("alt+r")
         q.expect_front(EASTON)
         q.expect_hidden(CHART)
