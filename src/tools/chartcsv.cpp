@@ -201,8 +201,8 @@ std::string MebibytesText(std::size_t bytes) {
 
 // The same file under two names (a hard link, a symbolic link, "./x" and "x"): same device and inode.
 bool SameFile(const std::string& first, const std::string& second) {
-    struct stat a {
-    }, b{};
+    struct stat a;
+    struct stat b;
     return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
