@@ -235,10 +235,22 @@ TRANSCRIBED_WEIGHT_AT_29 = {
 
 
 def grains_per_inch(size, model):
-    """(grains per inch, how): transcribed for XX75/XX78 sizes the table lists, else computed."""
+    """(grains per inch, how).
+
+    XX75 and XX78: transcribed where the table lists the size (one row serves
+    both), else the 7075 tube of the size code, to 0.01 grain. Any other row is
+    the XX75 figure of its size times the model's alloy factor, exactly (up to
+    five decimals): the same tube in a lighter or heavier alloy. An Eagle taken
+    from the tube geometry instead would come out heavier than the XX75 of its
+    size where the geometry runs above the transcribed weight (1516: 7.80
+    against 7.28).
+    """
     if model in ("XX75", "XX78") and size in TRANSCRIBED_GRAINS_PER_INCH:
         return Decimal(TRANSCRIBED_GRAINS_PER_INCH[size]), "transcribed"
-    return grains_per_inch_7075(size) * MODEL_FACTOR[model], "computed"
+    if model == "XX75":
+        return grains_per_inch_7075(size), "computed"
+    xx75, _ = grains_per_inch(size, "XX75")
+    return xx75 * MODEL_FACTOR[model], "computed"
 
 
 def shaft_weight(size, model, length):
@@ -371,6 +383,50 @@ def check_sources():
             fail(f"AMO class {len(AMO_PUBLISHED) + offset}: {got} against {expected}")
 
 
+README_TABLE_HEADER = "| Size | XX75 row | XX75 gr/in | XX78 row | XX78 gr/in | Eagle row | Eagle gr/in |"
+
+
+def check_readme_weights(records):
+    """The grains-per-inch table of README.md gives back every weight of the Easton chart.
+
+    Each row of the chart must have its size and model in the table, with its figure exactly as the
+    script uses it and a mark for the model and the weight; the figure times the arrow length, rounded,
+    must be the weight in the chart; and the table holds no row the chart lacks.
+    """
+    with open(os.path.join(HERE, "README.md"), encoding="utf-8") as readme:
+        lines = readme.read().splitlines()
+    if README_TABLE_HEADER not in lines:
+        fail("README.md: the grains-per-inch table is missing")
+    printed = {}
+    for line in lines[lines.index(README_TABLE_HEADER) + 2:]:
+        if not line.startswith("|"):
+            break
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        for model, (row_mark, figure) in zip(MODEL_ORDER, zip(cells[1::2], cells[2::2])):
+            if not row_mark and not figure:
+                continue
+            number, _, weight_mark = figure.partition(" ")
+            if not row_mark or not weight_mark:
+                fail(f"README.md: {cells[0]} {model} lacks a mark")
+            printed[(cells[0], model)] = Decimal(number)
+    used = set()
+    for record in records:
+        length = int(record[0][:2])
+        for shaft, model, weight in zip(record[1::3], record[2::3], record[3::3]):
+            if not shaft:
+                continue
+            figure = printed.get((shaft, model))
+            if figure is None:
+                fail(f"README.md: no grains per inch for {shaft} {model}")
+            if figure != grains_per_inch(shaft, model)[0]:
+                fail(f"README.md: {shaft} {model} printed {figure}, the script uses {grains_per_inch(shaft, model)[0]}")
+            if str(round_half_up(figure * length)) != weight:
+                fail(f"README.md: {shaft} {model} × {length} does not give {weight} grains")
+            used.add((shaft, model))
+    if set(printed) != used:
+        fail(f"README.md: rows the chart does not have: {sorted(set(printed) - used)}")
+
+
 def check_chart(name, header, capacities, count, records):
     if len(header) != len(capacities):
         fail(f"{name}: header and capacities differ")
@@ -401,6 +457,8 @@ def main():
     for name, header, capacities, count, make in CHARTS:
         records = make()
         check_chart(name, header, capacities, count, records)
+        if name == "easton.csv":
+            check_readme_weights(records)
         lines = [",".join(header)] + [",".join(r) for r in records]
         text = "\n".join(lines) + "\n"
         path = os.path.join(HERE, name)

@@ -20,6 +20,10 @@ inline constexpr std::array<const char*, 8> WoodArrowLengthTexts{"23", "24", "25
 inline constexpr std::array<const char*, 3> WoodBowTypeTexts{"Longbow without Sight Window",
                                                              "Longbow with Sight Window", "Recurve"};
 
+// The bounds of the wood window's bow-weight scroll bar, in pounds.
+inline constexpr int WoodBowWeightMinimum = 40;
+inline constexpr int WoodBowWeightMaximum = 99;
+
 // Groups 0 to 11: 5-lb bands from 40 lb, the last one taking every heavier bow.
 inline constexpr int WoodGroupCount = 12;
 

@@ -5,14 +5,19 @@
 #include "selection/wood.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -173,19 +178,33 @@ void AppendCsvLine(std::string& text, const std::vector<std::string>& fields) {
     text += '\n';
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    // A directory opens and reads as an empty file: refuse it before it passes for one.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        throw ChartToolError("is a directory, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ChartToolError("cannot open " + path + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw ChartToolError("cannot read " + path);
-    return text.str();
+// A descriptor closed when it goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::string MebibytesText(std::size_t bytes) {
+    return bytes % (std::size_t{1} << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                               : std::to_string(bytes) + " bytes";
+}
+
+// The same file under two names (a hard link, a symbolic link, "./x" and "x"): same device and inode.
+bool SameFile(const std::string& first, const std::string& second) {
+    struct stat a;
+    struct stat b;
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 // A failure to write the output, named by the output file.
@@ -235,32 +254,44 @@ fields in record order
   amo     Key,MinWeight
 then one line per record in file order; RFC 4180 quoting where a field holds
 a comma or a quote. Texts are stored as Latin-1 bytes; Key fits 5 characters,
-the other fields 7 (wood Shaft 5). A CSV that breaks these rules is refused at
-its first fault, named by line and field.
+the other fields 7 (wood Shaft 5); no field holds a NUL byte. A CSV that
+breaks these rules is refused at its first fault, named by line and field.
+
+build, dump and check read regular files only, of at most 64 MiB (a chart
+holds a few hundred records); a directory, pipe, device or socket, or a
+larger file, is refused unread.
 
 build writes the chart byte for byte (length bytes, unused bytes zero, no
 header). It warns, as check words it, of a repeated or empty key and of a
 weight (easton Weight1-7 beside a shaft, amo MinWeight) that is not a whole
-number of grains, and writes the chart all the same; --strict makes these
-errors and writes nothing.
+number of grains, and of a CSV with no records, and writes the chart all the
+same; --strict, anywhere after build, makes these errors and writes nothing.
+It refuses to write over its input (the same file under any name).
 dump writes the canonical CSV, so dump gives back a canonical CSV exactly.
 check reports a partial record, every length byte above its field's capacity,
-repeated and empty keys, weights that are not whole numbers, and every key the
-calculators can form that the chart lacks. dump refuses a chart with a partial
-record or a length byte above its capacity and names it; neither command cuts
-such a length byte to make the chart readable.
+repeated and empty keys, NUL bytes, weights that are not whole numbers, and
+every key the calculators can form that the chart lacks. dump refuses a chart
+with a partial record or a length byte above its capacity and names it;
+neither command cuts such a length byte to make the chart readable.
 
 lookup reads the charts as the program does (from the current directory, or
 DIR) and prints what its window would show, through the program's own
 calculation. Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
-  wood    --bow-weight LB [64]  --length 23-30 [28]
+  wood    --bow-weight 40-99 [64]  --length 23-30 [28]
           --bow-type longbow|sight-window|recurve [recurve]
   easton  --bow-type recurve|round-wheel|soft-cam|hard-cam [recurve]
-          --bow-weight LB [64]  --length 23-33 [28]
           --broadhead 65-85|90-110|115-135|140-160 [115-135]
+          --bow-weight LB [64]  --length 23-33 [28]
           --fastflight yes|no [yes]  --release no|yes [no]
           --overdraw no|1|2|3|4|5 [no]  --short-bow no|yes [no]
   amo     --bow-type, --bow-weight and --length as for easton
+Each choice is taken only within what its window offers: the easton bow
+weight within the scroll bar's bounds for the bow type and broadhead class
+(recurve 35-94 lb with 65-85 grains, 3 lb lower for each heavier class;
+round wheel 50-112, soft cam 45-106, hard cam 40-100 alike); the amo bow
+weight within what those bounds reach over every class (recurve 26-94, round
+wheel 41-112, soft cam 36-106, hard cam 31-100). Anything else is refused
+with the range allowed, exit 2.
 With no record for the choices it prints the window's message and exits 1.
 
 Exit status: 0 done, 1 bad input, a failed check, a refused build or no
@@ -268,6 +299,42 @@ record, 2 bad command line.
 )";
 
 } // namespace
+
+std::string ReadInputFile(const std::string& path, std::size_t limit) {
+    // Opened without waiting: a FIFO with no writer would otherwise hold the open forever.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        throw ChartToolError("cannot open " + path + ": " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        throw ChartToolError("cannot read " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        throw ChartToolError("is a directory, not a file");
+    if (!S_ISREG(status.st_mode))
+        throw ChartToolError("is not a regular file (a pipe, a device or a socket): not read");
+    const auto tooLarge = [limit] {
+        return ChartToolError("larger than " + MebibytesText(limit) + ", far above any chart: not read");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    // One byte beyond the limit tells a file that grew past it from one that ends there.
+    char buffer[65536];
+    for (;;) {
+        const std::size_t room = std::min(sizeof buffer, limit + 1 - bytes.size());
+        const ssize_t got = ::read(file.Get(), buffer, room);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw ChartToolError("cannot read " + path + ": " + std::strerror(errno));
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > limit)
+            throw tooLarge();
+    }
+}
 
 std::optional<ChartKind> ParseChartKind(std::string_view name) {
     if (name == "wood")
@@ -363,6 +430,9 @@ std::vector<CsvRecord> ParseChartCsv(std::string_view text, ChartKind kind) {
                                  std::to_string(names.size()));
         for (std::size_t f = 0; f < fields.size(); ++f) {
             const auto where = [&] { return line() + ", field " + names[f]; };
+            // The windows show a text up to its first NUL byte: the rest would be lost unseen.
+            if (fields[f].find('\0') != std::string::npos)
+                throw ChartToolError(where() + ": a NUL byte");
             const auto length = Latin1Length(fields[f]);
             if (!length)
                 throw ChartToolError(where() + ": not UTF-8 text of Latin-1 characters");
@@ -433,6 +503,9 @@ std::vector<std::string> RecordCheck::Problems(std::size_t number, const CsvReco
     const std::string key = fields.empty() ? std::string() : fields[0];
     if (key.empty())
         problems.push_back(record() + ", field Key: empty");
+    for (std::size_t f = 0; f < fields.size() && f < names_.size(); ++f)
+        if (!(f < damaged.size() && damaged[f]) && fields[f].find('\0') != std::string::npos)
+            problems.push_back(record() + ", field " + names_[f] + ": a NUL byte");
     const auto [first, inserted] = firstRecordOfKey_.emplace(key, number);
     if (!inserted)
         problems.push_back(record() + ", field Key: " + Quoted(ToUtf8(key)) + " repeats record " +
@@ -554,16 +627,23 @@ public:
         throw ChoiceError("--" + option + " " + Quoted(value) + " is not one of " + list);
     }
 
-    int Number(const std::string& option, int first, int last, int fallback) {
+    // A whole number from `first` to `last` (leading zeros allowed: "0064" is 64), or `fallback` when
+    // the option is not given. Anything else is refused with `offered`, the range the window gives.
+    int Number(const std::string& option, int first, int last, int fallback, const std::string& offered) {
         const auto found = options_.find(option);
         if (found == options_.end())
             return fallback;
         const std::string value = found->second;
         options_.erase(found);
-        if (!IsWholeNumber(value) || value.size() > 4 || std::stoi(value) < first || std::stoi(value) > last)
-            throw ChoiceError("--" + option + " " + Quoted(value) + " is not a whole number from " +
-                              std::to_string(first) + " to " + std::to_string(last));
-        return std::stoi(value);
+        const auto significant = std::min(value.find_first_not_of('0'), value.size());
+        const bool number = IsWholeNumber(value);
+        // Six digits read safely and lie beyond every range here.
+        const int read = number && value.size() - significant <= 6 ? std::stoi(value) : last + 1;
+        if (!number || read < first || read > last)
+            throw ChoiceError("--" + option + " " + Quoted(value) + ": " + offered + " " +
+                              std::to_string(first) + " to " + std::to_string(last) +
+                              (option == "length" ? " inches" : " lb"));
+        return read;
     }
 
     // Every option must have been taken by the kind's choices.
@@ -576,9 +656,11 @@ private:
     Options options_;
 };
 
-// Heavier than any bow; the windows' scroll bars stop well below.
-constexpr int HeaviestBowWeight = 999;
 constexpr int FirstArrowLength = 23;
+
+// The option values of the Easton window's lists, in list order.
+constexpr std::array<const char*, 4> BowTypeValues{"recurve", "round-wheel", "soft-cam", "hard-cam"};
+constexpr std::array<const char*, 4> BroadheadValues{"65-85", "90-110", "115-135", "140-160"};
 
 class PrintingDialogs : public MessageDialogs {
 public:
@@ -591,11 +673,13 @@ private:
 
 int LookupWood(Choices& choices, std::ostream& out, std::ostream& err) {
     WoodSelection selection;
-    selection.BowWeight = choices.Number("bow-weight", 0, HeaviestBowWeight, selection.BowWeight);
+    selection.BowWeight = choices.Number("bow-weight", WoodBowWeightMinimum, WoodBowWeightMaximum,
+                                         selection.BowWeight, "the wood window takes");
     const int lastLength = FirstArrowLength + static_cast<int>(WoodArrowLengthTexts.size()) - 1;
-    selection.ArrowLengthIndex = choices.Number("length", FirstArrowLength, lastLength,
-                                                FirstArrowLength + selection.ArrowLengthIndex) -
-                                 FirstArrowLength;
+    selection.ArrowLengthIndex =
+        choices.Number("length", FirstArrowLength, lastLength, FirstArrowLength + selection.ArrowLengthIndex,
+                       "the wood window takes") -
+        FirstArrowLength;
     selection.BowTypeIndex =
         choices.Pick("bow-type", {"longbow", "sight-window", "recurve"}, selection.BowTypeIndex);
     choices.Finish();
@@ -609,15 +693,23 @@ int LookupWood(Choices& choices, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// The bow type, weight and arrow length that the Easton and AMO lookups share.
-void ReadBow(Choices& choices, EastonSelection& selection) {
-    selection.BowType =
-        choices.Pick("bow-type", {"recurve", "round-wheel", "soft-cam", "hard-cam"}, selection.BowType);
-    selection.BowWeight = choices.Number("bow-weight", 0, HeaviestBowWeight, selection.BowWeight);
+// The bow type, weight and arrow length that the Easton and AMO lookups share. The weight is taken
+// within `bounds`, the scroll bar's range for the bow type (and broadhead class) chosen; `offered`
+// words where that range comes from.
+void ReadBow(Choices& choices, EastonSelection& selection, BowWeightBounds bounds,
+             const std::string& offered) {
+    selection.BowWeight =
+        choices.Number("bow-weight", bounds.Minimum, bounds.Maximum, selection.BowWeight, offered);
     const int lastLength = FirstArrowLength + static_cast<int>(EastonArrowLengthTexts.size()) - 1;
-    selection.ArrowLengthIndex = choices.Number("length", FirstArrowLength, lastLength,
-                                                FirstArrowLength + selection.ArrowLengthIndex) -
-                                 FirstArrowLength;
+    selection.ArrowLengthIndex =
+        choices.Number("length", FirstArrowLength, lastLength, FirstArrowLength + selection.ArrowLengthIndex,
+                       "the Easton window takes") -
+        FirstArrowLength;
+}
+
+int PickBowType(Choices& choices, const EastonSelection& selection) {
+    const auto& v = BowTypeValues;
+    return choices.Pick("bow-type", {v[0], v[1], v[2], v[3]}, selection.BowType);
 }
 
 // The AMO line as the chart window gets it; false, with the window's message, for a missing chart.
@@ -643,9 +735,13 @@ bool PrintAmo(const EastonSelection& selection, bool required, std::ostream& out
 
 int LookupEaston(Choices& choices, std::ostream& out, std::ostream& err) {
     EastonSelection selection;
-    ReadBow(choices, selection);
-    selection.BroadheadClass =
-        choices.Pick("broadhead", {"65-85", "90-110", "115-135", "140-160"}, selection.BroadheadClass);
+    selection.BowType = PickBowType(choices, selection);
+    const auto& b = BroadheadValues;
+    selection.BroadheadClass = choices.Pick("broadhead", {b[0], b[1], b[2], b[3]}, selection.BroadheadClass);
+    // The window sets the scroll bar's bounds from the bow type and the broadhead class.
+    ReadBow(choices, selection, BowWeightRange(selection.BowType, selection.BroadheadClass),
+            std::string("the Easton window takes, for ") + BowTypeValues[selection.BowType] +
+                " with --broadhead " + BroadheadValues[selection.BroadheadClass] + ",");
     selection.FastFlightItem = choices.Pick("fastflight", {"yes", "no"}, selection.FastFlightItem);
     selection.ReleaseItem = choices.Pick("release", {"no", "yes"}, selection.ReleaseItem);
     const int overdraw = choices.Pick("overdraw", {"no", "1", "2", "3", "4", "5"}, 0);
@@ -679,7 +775,16 @@ int LookupEaston(Choices& choices, std::ostream& out, std::ostream& err) {
 
 int LookupAmo(Choices& choices, std::ostream& out, std::ostream& err) {
     EastonSelection selection;
-    ReadBow(choices, selection);
+    selection.BowType = PickBowType(choices, selection);
+    // Every weight the Easton window's scroll bar reaches for the bow type, whatever the broadhead.
+    BowWeightBounds reach = BowWeightRange(selection.BowType, 0);
+    for (int broadhead = 1; broadhead < static_cast<int>(BroadheadTexts.size()); ++broadhead) {
+        const auto bounds = BowWeightRange(selection.BowType, broadhead);
+        reach = {std::min(reach.Minimum, bounds.Minimum), std::max(reach.Maximum, bounds.Maximum)};
+    }
+    ReadBow(choices, selection, reach,
+            std::string("the Easton window reaches, for ") + BowTypeValues[selection.BowType] +
+                " over every broadhead class,");
     choices.Finish();
     return PrintAmo(selection, true, out, err) ? 0 : 1;
 }
@@ -753,15 +858,19 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (!args.empty() && args[0] == "lookup")
         return RunLookup(args, out, err);
-    std::vector<std::string> words = args;
+    // --strict may stand anywhere after build; the other commands have no options.
+    std::vector<std::string> words;
     bool strict = false;
-    if (words.size() >= 2 && words[0] == "build" && words[1] == "--strict") {
-        strict = true;
-        words.erase(words.begin() + 1);
+    for (const auto& word : args) {
+        if (word == "--strict")
+            strict = true;
+        else
+            words.push_back(word);
     }
     const std::string& command = words.empty() ? std::string() : words[0];
     const std::size_t wanted = command == "build" ? 4 : 3;
-    if ((command != "build" && command != "dump" && command != "check") || words.size() != wanted) {
+    if ((command != "build" && command != "dump" && command != "check") || words.size() != wanted ||
+        (strict && command != "build")) {
         err << Usage;
         return 2;
     }
@@ -773,7 +882,12 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string& input = words[2];
     try {
         if (command == "build") {
-            const auto records = ParseChartCsv(ReadWholeFile(input), *kind);
+            const std::string& output = words[3];
+            if (SameFile(input, output)) {
+                err << output << ": is the input file: the chart would overwrite its CSV source\n";
+                return 1;
+            }
+            const auto records = ParseChartCsv(ReadInputFile(input), *kind);
             RecordCheck content(*kind);
             std::size_t problems = 0;
             for (std::size_t r = 0; r < records.size(); ++r)
@@ -781,9 +895,12 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
                     err << input << (strict ? ": " : ": warning: ") << problem << "\n";
                     ++problems;
                 }
+            if (records.empty()) {
+                err << input << (strict ? ": " : ": warning: ") << "no records after the header\n";
+                ++problems;
+            }
             if (strict && problems > 0)
                 return 1;
-            const std::string& output = words[3];
             try {
                 WriteWholeFile(output, BuildChart(records, *kind));
             } catch (const OutputError& e) {
@@ -794,10 +911,10 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
         }
         if (command == "dump") {
-            out << WriteChartCsv(ReadChart(ReadWholeFile(input), *kind), *kind);
+            out << WriteChartCsv(ReadChart(ReadInputFile(input), *kind), *kind);
             return 0;
         }
-        const std::string bytes = ReadWholeFile(input);
+        const std::string bytes = ReadInputFile(input);
         const auto problems = CheckChart(bytes, *kind);
         for (const auto& problem : problems)
             err << input << ": " << problem << "\n";

@@ -3,6 +3,7 @@
 
 #include "selection/chartfile.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -55,6 +56,15 @@ private:
     const std::vector<std::string>& names_; // the kind's field names, which live for the run
     std::map<std::string, std::size_t> firstRecordOfKey_;
 };
+
+// The most that build, dump and check read of a file: a chart holds a few hundred records, so
+// this lies far above any real chart or its CSV.
+inline constexpr std::size_t MaxInputBytes = std::size_t{64} << 20;
+
+// The whole of a regular file of at most `limit` bytes, read once. A directory, a pipe, a device
+// or a socket is refused without being read: a pipe may wait for a writer and a device may never
+// end. A larger file, or one that grows past the limit while it is read, is refused too.
+std::string ReadInputFile(const std::string& path, std::size_t limit = MaxInputBytes);
 
 // The command line: build, dump, check, lookup. Returns the exit status.
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -73,7 +73,7 @@ void TFrWood::CreateControls() {
     BowWeight = new TScrollBar(Qt::Horizontal, Panel3);
     BowWeight->setObjectName(QStringLiteral("BowWeight"));
     BowWeight->setGeometry(28, 28, 289, 15);
-    BowWeight->setRange(40, 99);
+    BowWeight->setRange(WoodBowWeightMinimum, WoodBowWeightMaximum);
     BowWeight->setValue(64);
     BowWeight->setPageStep(10);
     BowWeight->setSingleStep(1);

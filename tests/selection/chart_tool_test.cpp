@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string Canonical = "Key,Spine,Shaft\n"
@@ -47,12 +49,16 @@ TEST(ChartCsvTest, QuotingLineEndsAndEveryLayoutRoundTrip) {
 }
 
 TEST(ChartCsvTest, BadCsvNamesTheLineAndField) {
+    using namespace std::string_literals;
     struct Case {
-        const char* Csv;
+        std::string Csv;
         const char* Message;
     };
     const Case cases[] = {
         {"", "line 1: the header line is missing"},
+        {"Key,Spine,Shaft\n286,a\0b,c\n"s, "line 2, field Spine: a NUL byte"},
+        {"Key,Spine,Shaft\n286,a,b\n287,x,\"\n\0\"\n"s, "line 3, field Shaft: a NUL byte"},
+        {"Key,Spine,Shaft\n\0,a,b\n"s, "line 2, field Key: a NUL byte"},
         {"Key,Shaft,Spine\n", "line 1: the header must read Key,Spine,Shaft"},
         {"Key,Spine,Shaft\n286,a\n", "line 2: 2 fields, expected 3"},
         {"Key,Spine,Shaft\n286,a,b\n\n", "line 3: 1 fields, expected 3"},
@@ -260,6 +266,23 @@ TEST_F(ChartToolCommandTest, RefusedAndQuestionableInputs) {
          .Args = {"build", "--strict", "amo", "in.csv", "out.DA3"},
          .Status = 0,
          .Written = true},
+        {.What = "--strict after the kind and at the end",
+         .Csv = amoHeader + "286,240\n286,x\n",
+         .Args = {"build", "amo", "--strict", "in.csv", "out.DA3", "--strict"},
+         .Status = 1,
+         .Err = "in.csv: record 2, field Key: \"286\" repeats record 1\n"
+                "in.csv: record 2, field MinWeight: \"x\" is not a whole number of grains\n"},
+        {.What = "a CSV of only its header warns and builds an empty chart",
+         .Csv = amoHeader,
+         .Args = {"build", "amo", "in.csv", "out.DA3"},
+         .Status = 0,
+         .Err = "in.csv: warning: no records after the header\n",
+         .Written = true},
+        {.What = "--strict refuses a CSV of only its header",
+         .Csv = amoHeader,
+         .Args = {"build", "amo", "in.csv", "out.DA3", "--strict"},
+         .Status = 1,
+         .Err = "in.csv: no records after the header\n"},
         {.What = "a byte-order mark before the header",
          .Csv = "\xEF\xBB\xBF" + amoHeader + "286,240\n",
          .Args = {"build", "amo", "in.csv", "out.DA3"},
@@ -292,6 +315,93 @@ TEST_F(ChartToolCommandTest, RefusedAndQuestionableInputs) {
     WriteFile("in.csv", amoHeader + "286,240\n286,x\n");
     ASSERT_EQ(Run({"build", "amo", "in.csv", "out.DA3"}), 0);
     EXPECT_EQ(ReadBack("out.DA3"), AmoBytes("286", "240") + AmoBytes("286", "x"));
+}
+
+TEST_F(ChartToolCommandTest, StrictBelongsToBuildOnly) {
+    WriteFile("QUILLMAR.DA3", AmoBytes("286", "240"));
+    EXPECT_EQ(Run({"dump", "amo", "QUILLMAR.DA3", "--strict"}), 2);
+    EXPECT_EQ(Run({"check", "--strict", "amo", "QUILLMAR.DA3"}), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(err.str().starts_with("Usage: quillmar-charts build [--strict] KIND"));
+}
+
+TEST_F(ChartToolCommandTest, BuildRefusesToWriteOverItsInput) {
+    const std::string csv = "Key,MinWeight\n286,240\n";
+    WriteFile("in.csv", csv);
+    std::filesystem::create_hard_link("in.csv", "hard.csv");
+    std::filesystem::create_symlink("in.csv", "soft.csv");
+    for (const std::string output : {"in.csv", "./in.csv", "hard.csv", "soft.csv"}) {
+        SCOPED_TRACE(output);
+        err.str("");
+        EXPECT_EQ(Run({"build", "amo", "in.csv", output}), 1);
+        EXPECT_EQ(err.str(), output + ": is the input file: the chart would overwrite its CSV source\n");
+        EXPECT_EQ(ReadBack("in.csv"), csv);
+    }
+    // A copy under another name is another file.
+    WriteFile("copy.csv", csv);
+    EXPECT_EQ(Run({"build", "amo", "in.csv", "copy.csv"}), 0);
+    EXPECT_EQ(ReadBack("copy.csv"), AmoBytes("286", "240"));
+}
+
+// build, dump and check read a regular file of bounded size, and nothing else, without waiting.
+TEST_F(ChartToolCommandTest, ReadsOnlyRegularFilesOfBoundedSize) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0); // no writer: a blocking open would wait forever
+    {
+        // Sparse: one byte past the bound, and the bound itself, without writing 64 MiB.
+        std::ofstream("huge.DA1");
+        std::filesystem::resize_file("huge.DA1", MaxInputBytes + 1);
+        std::ofstream("bound.DA1");
+        std::filesystem::resize_file("bound.DA1", MaxInputBytes);
+    }
+    const std::string notRegular = "is not a regular file (a pipe, a device or a socket): not read\n";
+    const std::string tooLarge = "larger than 64 MiB, far above any chart: not read\n";
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Err;
+    };
+    const Case cases[] = {
+        {{"dump", "wood", "fifo"}, "fifo: " + notRegular},
+        {{"check", "easton", "fifo"}, "fifo: " + notRegular},
+        {{"build", "amo", "fifo", "out.DA3"}, "fifo: " + notRegular},
+        {{"dump", "wood", "/dev/zero"}, "/dev/zero: " + notRegular},
+        {{"check", "amo", "/dev/zero"}, "/dev/zero: " + notRegular},
+        {{"build", "wood", "/dev/zero", "out.DA3"}, "/dev/zero: " + notRegular},
+        {{"dump", "wood", "huge.DA1"}, "huge.DA1: " + tooLarge},
+        {{"check", "wood", "huge.DA1"}, "huge.DA1: " + tooLarge},
+        {{"build", "wood", "huge.DA1", "out.DA3"}, "huge.DA1: " + tooLarge},
+        // At the bound the file is read: 64 MiB of zero bytes end in a partial wood record.
+        {{"dump", "wood", "bound.DA1"},
+         "bound.DA1: record 3355444: partial record of 4 bytes (records are 20 bytes)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args[0] + " " + c.Args[2]);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(c.Args), 1);
+        EXPECT_EQ(err.str(), c.Err);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_FALSE(std::filesystem::exists("out.DA3"));
+    }
+}
+
+TEST_F(ChartToolCommandTest, ReadingStopsOneBytePastTheBound) {
+    WriteFile("ten", "0123456789");
+    EXPECT_EQ(ReadInputFile("ten", 10), "0123456789");
+    EXPECT_THROW(ReadInputFile("ten", 9), ChartToolError);
+    // A file whose size says nothing of its length (0 here) is still read no further than the bound.
+    try {
+        ReadInputFile("/proc/self/status", 10);
+        ADD_FAILURE() << "read past the bound";
+    } catch (const ChartToolError& e) {
+        EXPECT_STREQ(e.what(), "larger than 10 bytes, far above any chart: not read");
+    }
+}
+
+TEST_F(ChartToolCommandTest, CheckFindsANulByteInAField) {
+    using namespace std::string_literals;
+    WriteFile("QUILLMAR.DA1", WoodBytes("286", "a\0b"s, "c"));
+    EXPECT_EQ(Run({"check", "wood", "QUILLMAR.DA1"}), 1);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "QUILLMAR.DA1: record 1, field Spine: a NUL byte");
 }
 
 TEST_F(ChartToolCommandTest, DumpAndCheckReportAnOverlongLengthByteWithoutCuttingIt) {
@@ -350,13 +460,13 @@ TEST_F(ChartLookupTest, PrintsWhatTheWindowsShow) {
          .Status = 0,
          .Out = "Effective weight: 61 Lbs\nColumn: 7\nKey: 287\n2214\tXX75\t289\n2413\tXX78\t296\n" +
                 amoLine + "276 grs\n"},
-        {.What = "easton: a heavy compound goes to column 10",
-         .Args = {"lookup", "easton", "--bow-type", "round-wheel", "--bow-weight", "112", "--broadhead",
+        {.What = "easton: the heaviest round wheel the window takes with 140-160 grains goes to column 10",
+         .Args = {"lookup", "easton", "--bow-type", "round-wheel", "--bow-weight", "103", "--broadhead",
                   "140-160", "--length", "33", "--overdraw", "2"},
          .Status = 0,
          .Out =
              [&] {
-                 std::string rows = "Effective weight: 117 Lbs\nColumn: 10\nKey: 3310\n";
+                 std::string rows = "Effective weight: 108 Lbs\nColumn: 10\nKey: 3310\n";
                  for (int row = 1; row <= 7; ++row)
                      rows += "Sh" + std::to_string(row) + "\tMh" + std::to_string(row) + "\tWh" +
                              std::to_string(row) + "\n";
@@ -371,7 +481,7 @@ TEST_F(ChartLookupTest, PrintsWhatTheWindowsShow) {
          .Status = 0,
          .Out = "AMO class: 6\nAMO key: 286\n" + amoLine + "276 grs\n"},
         {.What = "amo: no record",
-         .Args = {"lookup", "amo", "--bow-weight", "20"},
+         .Args = {"lookup", "amo", "--bow-weight", "30"},
          .Status = 1,
          .Out = "AMO class: 0\nAMO key: 280\n",
          .Err = "No AMO record for key \"280\"\n"},
@@ -411,3 +521,121 @@ TEST_F(ChartLookupTest, MissingChartsGiveTheWindowsMessages) {
 }
 
 } // namespace
+
+// The lookup takes a choice only within what its window offers, on charts that hold every key, so
+// that every choice taken finds its record. The bounds are the windows' own, worked from their
+// scroll bars: the wood window 40-99 lb; the Easton window (L, H) lowered 3 lb per broadhead class,
+// and the AMO lookup what those reach over every class, (L - 9, H).
+class ChartLookupRangeTest : public ChartToolCommandTest {
+protected:
+    void SetUp() override {
+        ChartToolCommandTest::SetUp();
+        std::string wood, easton, amo;
+        for (const auto& key : ExpectedKeys(ChartKind::Wood))
+            wood += WoodBytes(key, "s", "d");
+        for (const auto& key : ExpectedKeys(ChartKind::Easton))
+            easton += EastonBytes(key, "r");
+        for (const auto& key : ExpectedKeys(ChartKind::Amo))
+            amo += AmoBytes(key, "300");
+        WriteFile("QUILLMAR.DA1", wood);
+        WriteFile("QUILLMAR.DA2", easton);
+        WriteFile("QUILLMAR.DA3", amo);
+    }
+
+    // Taken (0) or refused with `refusal` (2); nothing else.
+    void Expect(const std::vector<std::string>& args, const std::string& refusal) {
+        std::string line;
+        for (const auto& arg : args)
+            line += arg + " ";
+        SCOPED_TRACE(line);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(args), refusal.empty() ? 0 : 2);
+        EXPECT_EQ(err.str(), refusal.empty() ? "" : "quillmar-charts: " + refusal + "\n");
+        EXPECT_EQ(out.str().empty(), !refusal.empty());
+    }
+};
+
+TEST_F(ChartLookupRangeTest, EastonTakesTheScrollBarRangeOfEachBowTypeAndBroadheadClass) {
+    struct Bow {
+        const char* Type;
+        int Low, High; // with 65-85 grains
+    };
+    const Bow bows[] = {
+        {"recurve", 35, 94}, {"round-wheel", 50, 112}, {"soft-cam", 45, 106}, {"hard-cam", 40, 100}};
+    const char* broadheads[] = {"65-85", "90-110", "115-135", "140-160"};
+    for (const auto& bow : bows)
+        for (int b = 0; b < 4; ++b) {
+            const int low = bow.Low - 3 * b;
+            const int high = bow.High - 3 * b;
+            const auto lookup = [&](int weight) {
+                return std::vector<std::string>{
+                    "lookup",      "easton",      "--bow-type",   bow.Type,
+                    "--broadhead", broadheads[b], "--bow-weight", std::to_string(weight)};
+            };
+            const std::string refusal = std::string("the Easton window takes, for ") + bow.Type +
+                                        " with --broadhead " + broadheads[b] + ", " + std::to_string(low) +
+                                        " to " + std::to_string(high) + " lb";
+            for (int weight : {low, low + 1, (low + high) / 2, high - 1, high})
+                Expect(lookup(weight), "");
+            for (int weight : {low - 1, high + 1})
+                Expect(lookup(weight), "--bow-weight \"" + std::to_string(weight) + "\": " + refusal);
+        }
+}
+
+TEST_F(ChartLookupRangeTest, AmoTakesWhatTheEastonWindowReachesOverEveryBroadheadClass) {
+    struct Bow {
+        const char* Type;
+        int Low, High;
+    };
+    const Bow bows[] = {
+        {"recurve", 26, 94}, {"round-wheel", 41, 112}, {"soft-cam", 36, 106}, {"hard-cam", 31, 100}};
+    for (const auto& bow : bows) {
+        const auto lookup = [&](int weight) {
+            return std::vector<std::string>{"lookup", "amo",          "--bow-type",
+                                            bow.Type, "--bow-weight", std::to_string(weight)};
+        };
+        const std::string refusal = std::string("the Easton window reaches, for ") + bow.Type +
+                                    " over every broadhead class, " + std::to_string(bow.Low) + " to " +
+                                    std::to_string(bow.High) + " lb";
+        for (int weight : {bow.Low, bow.Low + 1, bow.High - 1, bow.High})
+            Expect(lookup(weight), "");
+        for (int weight : {bow.Low - 1, bow.High + 1})
+            Expect(lookup(weight), "--bow-weight \"" + std::to_string(weight) + "\": " + refusal);
+    }
+}
+
+TEST_F(ChartLookupRangeTest, WoodAndLengthsTakeTheirWindowsRanges) {
+    const std::string woodWeight = "the wood window takes 40 to 99 lb";
+    for (const char* type : {"longbow", "sight-window", "recurve"}) {
+        for (const char* weight : {"40", "41", "98", "99"})
+            Expect({"lookup", "wood", "--bow-type", type, "--bow-weight", weight}, "");
+        Expect({"lookup", "wood", "--bow-type", type, "--bow-weight", "39"},
+               "--bow-weight \"39\": " + woodWeight);
+        Expect({"lookup", "wood", "--bow-type", type, "--bow-weight", "100"},
+               "--bow-weight \"100\": " + woodWeight);
+    }
+    for (const char* length : {"23", "30"})
+        Expect({"lookup", "wood", "--length", length}, "");
+    for (const char* length : {"22", "31"})
+        Expect({"lookup", "wood", "--length", length},
+               "--length \"" + std::string(length) + "\": the wood window takes 23 to 30 inches");
+    for (const char* kind : {"easton", "amo"}) {
+        for (const char* length : {"23", "33"})
+            Expect({"lookup", kind, "--length", length}, "");
+        for (const char* length : {"22", "34"})
+            Expect({"lookup", kind, "--length", length},
+                   "--length \"" + std::string(length) + "\": the Easton window takes 23 to 33 inches");
+    }
+}
+
+TEST_F(ChartLookupRangeTest, ANumberIsReadWithLeadingZerosAndRefusedOtherwiseWithItsRange) {
+    Expect({"lookup", "wood", "--bow-weight", "00064"}, "");
+    EXPECT_EQ(out.str(), "Key: 286\nSpine: s\nShaft: d\n");
+    Expect({"lookup", "easton", "--length=0028", "--bow-weight=000000000064"}, "");
+    EXPECT_TRUE(out.str().starts_with("Effective weight: 61 Lbs\nColumn: 7\nKey: 287\n")) << out.str();
+    const std::string wood = "the wood window takes 40 to 99 lb";
+    for (const char* value : {"0", "-64", "+64", "64.0", "6 4", "", "sixty", "99999999999999999999", "0x40"})
+        Expect({"lookup", "wood", "--bow-weight", value},
+               "--bow-weight \"" + std::string(value) + "\": " + wood);
+}
