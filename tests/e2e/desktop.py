@@ -166,6 +166,10 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.a11y = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
                           env=self.env)
+        # The program looks for the accessibility bus as it starts.
+        poll("the accessibility bus", lambda: run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, check=False).returncode == 0, timeout=20)
         self.wm = start(["openbox", "--sm-disable"], env=self.env,
                         log=open(os.path.join(self.workdir, "openbox.log"), "w"))
         poll("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
