@@ -93,9 +93,17 @@ class Charts:
         return os.path.join(self.folder, f"{kind}-{variant}-{self.FILES[kind]}")
 
     def _key_index(self, kind):
-        with open(os.path.join(self.sources, self.SOURCES[kind]), encoding="utf-8") as csv:
-            keys = [line.split(",", 1)[0] for line in csv.read().splitlines()[1:]]
-        return keys.index(self.keys[kind])
+        """The number of the first record of the default key in the shipped chart: each record begins
+        with its key, a length byte and the characters."""
+        with open(os.path.join(self.shipped, self.FILES[kind]), "rb") as chart:
+            data = chart.read()
+        key = self.keys[kind].encode("latin-1")
+        size = self.SIZES[kind]
+        for index in range(len(data) // size):
+            record = data[index * size:(index + 1) * size]
+            if record[0] == len(key) and record[1:1 + len(key)] == key:
+                return index
+        raise Failure(f"the shipped {self.FILES[kind]} has no record {self.keys[kind]!r}")
 
     def without_key(self, kind):
         """The chart built from its source without the record of the default key."""
@@ -103,10 +111,10 @@ class Charts:
         if not os.path.exists(path):
             source = os.path.join(self.sources, self.SOURCES[kind])
             with open(source, encoding="utf-8") as csv:
-                lines = csv.read().splitlines()
+                kept = [line for line in csv.read().splitlines() if line.split(",", 1)[0] != self.keys[kind]]
             edited = path + ".csv"
             with open(edited, "w", encoding="utf-8") as out:
-                out.write("\n".join(l for l in lines if l.split(",", 1)[0] != self.keys[kind]) + "\n")
+                out.write("\n".join(kept) + "\n")
             run([self.tool, "build", kind, edited, path])
         return path
 
