@@ -159,6 +159,7 @@ def check_header(lines, problems):
 
 
 def check_wood_card(text, weight, length, bow_type, answer):
+    """The wood card: the choices of its Compute beside the spine and shaft the chart gives for them."""
     lines = card_lines(text)
     problems = []
     check_header(lines, problems)
@@ -172,9 +173,10 @@ def check_wood_card(text, weight, length, bow_type, answer):
         raise Failure("wood card: " + "; ".join(problems) + "\n--- card ---\n" + text)
 
 
+# The Easton window's choices as it opens.
 EASTON_DEFAULTS = {"bow_type": "Recurve or Longbow", "weight": 64, "length": 28,
-                   "broadhead": "115 to 135 grs.",
-                   "release": "No", "fastflight": "Yes", "overdraw": "No", "short_bow": "No"}
+                   "broadhead": "115 to 135 grs.", "release": "No", "fastflight": "Yes", "overdraw": "No",
+                   "short_bow": "No"}
 SHORT_BOW = 'Your Bow Lenght less than 43" and drawn over 28"'
 
 
@@ -200,8 +202,8 @@ def check_easton_card(text, answer, amo=True, **choices):
         problems.append("no SHAFT MODEL WEIGHT heading")
     if head is not None:
         rest = lines[head + 1:]
-        amo_lines = [l for l in rest if l.startswith("AMO")]
-        rows = [tuple(l.split(" ")) for l in rest if not l.startswith("AMO")]
+        amo_lines = [line for line in rest if line.startswith("AMO")]
+        rows = [tuple(line.split(" ")) for line in rest if not line.startswith("AMO")]
         if rows != [tuple(r) for r in answer["rows"]]:
             problems.append(f"shafts {rows}, expected {answer['rows']}")
         want_amo = [squeeze(answer["amo"])] if amo and answer["amo"] else []
@@ -211,8 +213,8 @@ def check_easton_card(text, answer, amo=True, **choices):
         raise Failure("Easton card: " + "; ".join(problems) + "\n--- card ---\n" + text)
 
 
-# Where each line of the Easton card stands: its slot (line heights from the top) and whether it
-# starts at the text column of the header (the table's rows start at its first column instead).
+# The slot (line heights from the top) of each text line of the Easton card; the table's heading and
+# rows fill slots 15 to 22.
 EASTON_CARD_SLOTS = [("QUILLMAR 2.0", 0), ("Courtesy", 1), ("Your Bow Weight:", 4), ("Your Arrow Length:", 5),
                      ("Your Bow Type:", 6), ("Your BroadHead Weight:", 8), ("You use a Release:", 9),
                      ("You use FastFlight:", 10), ("You use Overdraw:", 11), ("Your Bow Lenght", 12),
