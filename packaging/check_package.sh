@@ -53,6 +53,8 @@ for path in /usr/bin/quillmar /usr/bin/quillmar-charts /usr/lib/quillmar/quillma
   [ -e "$path" ] || fail "not installed: $path"
 done
 /usr/bin/quillmar-charts check wood /usr/lib/quillmar/QUILLMAR.DA1 >/dev/null || fail "the installed chart tool cannot check the installed wood chart"
+"$(dirname "$0")/check_runpath.sh" /usr/lib/quillmar /usr/bin/quillmar-charts ||
+  fail "an installed program or library searches the current folder for libraries"
 
 # 3. Start the installed launcher from elsewhere in a virtual X server and find the main window.
 cat >"$work/start.sh" <<'INNER'
