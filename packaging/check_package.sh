@@ -55,6 +55,8 @@ done
 /usr/bin/quillmar-charts check wood /usr/lib/quillmar/QUILLMAR.DA1 >/dev/null || fail "the installed chart tool cannot check the installed wood chart"
 "$(dirname "$0")/check_runpath.sh" /usr/lib/quillmar /usr/bin/quillmar-charts ||
   fail "an installed program or library searches the current folder for libraries"
+version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/quillmar --version 2>&1) &&
+  [ "$version" = "quillmar 2.0" ] || fail "the installed quillmar --version without a display said: $version"
 
 # 3. Start the installed launcher from elsewhere in a virtual X server and find the main window.
 cat >"$work/start.sh" <<'INNER'

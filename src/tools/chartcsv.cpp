@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifndef QUILLMAR_VERSION
+#define QUILLMAR_VERSION "2.0"
+#endif
+
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -242,6 +246,7 @@ const char* Usage = R"(Usage: quillmar-charts build [--strict] KIND in.csv out.D
        quillmar-charts dump KIND chart-file        (CSV to standard output)
        quillmar-charts check KIND chart-file
        quillmar-charts lookup wood|easton|amo [CHOICES] [--charts DIR]
+       quillmar-charts --help | --version
 
 KIND is wood (QUILLMAR.DA1, 20-byte records), easton (QUILLMAR.DA2, 174-byte
 records) or amo (QUILLMAR.DA3, 14-byte records); it is always named, never
@@ -854,6 +859,10 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
+        return 0;
+    }
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v")) {
+        out << "quillmar-charts " QUILLMAR_VERSION "\n";
         return 0;
     }
     if (!args.empty() && args[0] == "lookup")
