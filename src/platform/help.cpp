@@ -1,6 +1,7 @@
 #include "platform/help.h"
 
 #include "platform/form.h"
+#include "platform/help/check.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
 
@@ -31,6 +32,7 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -62,6 +64,16 @@ QString MissingFilePage(const QString& helpFile, const QString& reason) {
         .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+// The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
+QString RefusalPage(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
+               "%2.</p><p>A help file in the folder the program was started from is read "
+               "before the one beside the program. Reinstalling QUILLMAR puts the right one "
+               "back.</p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
 // The file a link or a picture names, when it is a file that exists: relative names are read against
 // the help file's folder. Empty for anything else.
 QString LocalFileOf(const QUrl& name, const QString& folder) {
@@ -86,9 +98,9 @@ public:
             !Folder.isEmpty()) {
             const QString path = LocalFileOf(name, Folder);
             if (!path.isEmpty() && QFileInfo(path).absolutePath() == Folder) {
-                QFile file(path);
-                if (file.open(QIODevice::ReadOnly))
-                    return file.readAll();
+                const help::FileRead read = help::ReadRegularFile(path);
+                if (read.Result == help::FileRead::Outcome::Read)
+                    return read.Bytes;
             }
         }
         // Something, not nothing: given nothing, the text would go and read the file itself. A refused
@@ -99,6 +111,21 @@ public:
     }
 
 protected:
+    // A tooltip the file gives its text (a title) is shown as the plain text it is: as rich text it
+    // could load pictures from anywhere.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QTextBrowser::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = cursorForPosition(help->pos()).charFormat().toolTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                               viewport());
+        return true;
+    }
+
     // Tab and Shift+Tab go through the links in view, from where the reader is, and then on to the
     // next control. (Qt's own would start from the top of the file, scroll away from the topic, and
     // keep the focus for every link in the file.)
@@ -180,6 +207,7 @@ struct Topic {
     int Position;
     int Level;
     QString Title;
+    int Parent = -1; // the topic this one is a subtopic of
 };
 
 std::vector<Topic> TopicsOf(const QTextDocument& document) {
@@ -195,6 +223,14 @@ std::vector<Topic> TopicsOf(const QTextDocument& document) {
         if (title.isEmpty())
             title = QStringLiteral("Introduction");
         topics.insert(topics.begin(), {0, 1, title});
+    }
+    // The nearest heading above of a higher level, through the headings still open at each topic.
+    std::vector<int> open;
+    for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
+        while (!open.empty() && topics[open.back()].Level >= topics[topic].Level)
+            open.pop_back();
+        topics[topic].Parent = open.empty() ? -1 : open.back();
+        open.push_back(topic);
     }
     return topics;
 }
@@ -355,6 +391,7 @@ private:
     int topic_ = -1; // the topic in view; -1 while no help file is shown
     std::vector<Place> backward_, onward_;
     bool moving_ = false; // the viewer scrolls by itself: the topic in view is already known
+    bool shown_ = false;  // a place in the file has been shown since it was read
 
     std::vector<QTextCursor> matches_;
     int match_ = -1;
@@ -425,6 +462,8 @@ void HelpWindow::CreateControls() {
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("HelpStatus"));
+    // What the file names (a link, a fragment) is shown as the plain text it is.
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setContentsMargins(6, 3, 6, 3);
     status_->hide();
@@ -457,6 +496,7 @@ void HelpWindow::CreateControls() {
     searchAll_->setObjectName(QStringLiteral("HelpSearchAll"));
     closeFind_->setObjectName(QStringLiteral("HelpFindClose"));
     findStatus_ = new QLabel(findArea_);
+    findStatus_->setTextFormat(Qt::PlainText);
     findStatus_->setObjectName(QStringLiteral("HelpFindStatus"));
 
     auto* bar = new QHBoxLayout;
@@ -544,34 +584,51 @@ void HelpWindow::Load(const QString& helpFile) {
         info.size() == size_)
         return;
 
-    QString failure;
-    QFile file(found);
-    if (found.isEmpty())
+    // Why the file is not shown: it is missing or unreadable (failure), or it fails its checks (refusal).
+    QString failure, refusal;
+    help::FileRead read;
+    if (!found.isEmpty())
+        read = help::ReadRegularFile(found);
+    switch (read.Result) {
+    case help::FileRead::Outcome::Missing:
         failure = QStringLiteral("was not found");
-    else if (!file.open(QIODevice::ReadOnly))
-        failure = QStringLiteral("cannot be read: ") + file.errorString();
+        break;
+    case help::FileRead::Outcome::Unreadable:
+        failure = QStringLiteral("cannot be read: ") + read.Error;
+        break;
+    case help::FileRead::Outcome::NotRegular:
+        refusal = help::ReasonOf(help::Fault::NotHelp);
+        break;
+    case help::FileRead::Outcome::TooLarge:
+        refusal = help::ReasonOf(help::Fault::TooLarge);
+        break;
+    case help::FileRead::Outcome::Read:
+        refusal = help::ReasonOf(help::Check(read.Bytes));
+        break;
+    }
 
     const QScopedValueRollback guard(moving_, true);
     backward_.clear();
     onward_.clear();
+    shown_ = false;
     matches_.clear();
     match_ = -1;
     Text->setExtraSelections({});
     results_->clear();
     results_->hide();
     SayStatus({});
-    if (failure.isEmpty()) {
+    if (failure.isEmpty() && refusal.isEmpty()) {
         // The help file is HTML whatever its name says.
         path_ = info.canonicalFilePath();
         modified_ = info.lastModified();
         size_ = info.size();
         Text->Folder = info.canonicalPath();
-        Text->setHtml(QString::fromUtf8(file.readAll()));
+        Text->setHtml(QString::fromUtf8(read.Bytes));
         topics_ = TopicsOf(*Text->document());
     } else {
         path_.clear();
         Text->Folder.clear();
-        Text->setHtml(MissingFilePage(helpFile, failure));
+        Text->setHtml(refusal.isEmpty() ? MissingFilePage(helpFile, failure) : RefusalPage(found, refusal));
         topics_.clear();
     }
     topic_ = topics_.empty() ? -1 : 0;
@@ -617,7 +674,8 @@ void HelpWindow::OpenAnchor(const QString& anchor) {
 void HelpWindow::GoTo(int position) {
     const Place here = Here();
     const Place there{TopicAt(position), position};
-    if (here.Topic != there.Topic || here.Position != position) {
+    // The first place shown in a file has none to go back to: the reader came from the program.
+    if (shown_ && (here.Topic != there.Topic || here.Position != position)) {
         backward_.push_back(here);
         onward_.clear();
     }
@@ -626,6 +684,7 @@ void HelpWindow::GoTo(int position) {
 
 void HelpWindow::Show(const Place& place) {
     const QScopedValueRollback guard(moving_, true);
+    shown_ = true;
     topic_ = place.Topic;
     QTextCursor cursor(Text->document());
     cursor.setPosition(place.Position);
@@ -803,7 +862,9 @@ void HelpWindow::FindNext(int step) {
     findStatus_->setText(QStringLiteral("%1 of %2 in this topic").arg(match_ + 1).arg(count));
 }
 
-// Lists the topics whose own text holds the text, in the order of the file.
+// Lists the topics whose own text holds the text, in the order of the file, each with the heading of
+// the topic it belongs to: two topics may share a heading. The search runs over the document shown; the
+// first match in a topic sends it on to the next topic.
 void HelpWindow::SearchAllTopics() {
     results_->clear();
     const QString text = findText_->text();
@@ -812,15 +873,20 @@ void HelpWindow::SearchAllTopics() {
         return;
     }
     std::vector<int> found;
-    for (QTextCursor match = Text->document()->find(text, 0); !match.isNull();
-         match = Text->document()->find(text, match)) {
+    for (QTextCursor match = Text->document()->find(text, 0); !match.isNull();) {
         const int topic = TopicAt(match.selectionStart());
-        if (topic >= 0 && (found.empty() || found.back() != topic))
-            found.push_back(topic);
+        if (topic < 0)
+            break;
+        found.push_back(topic);
+        if (topic + 1 >= static_cast<int>(topics_.size()))
+            break;
+        match = Text->document()->find(text, topics_[topic + 1].Position);
     }
     for (const int topic : found) {
-        auto* item = new QListWidgetItem(
-            QString(2 * (topics_[topic].Level - 1), QLatin1Char(' ')) + topics_[topic].Title, results_);
+        QString name = topics_[topic].Title;
+        if (const int parent = topics_[topic].Parent; parent >= 0)
+            name += QStringLiteral(" — ") + topics_[parent].Title;
+        auto* item = new QListWidgetItem(name, results_);
         item->setData(Qt::UserRole, topic);
     }
     // As high as its topics, up to six of them.
