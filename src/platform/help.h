@@ -1,7 +1,7 @@
 #pragma once
 // The help seam: every help request goes to the viewer installed here. The real viewer is a window of
 // our own that shows the HTML help file at its contents or at the topic of a context number, and never
-// leaves that file.
+// leaves that file; its parts lie in platform/help/ (see its README map).
 
 #include "platform/seam.h"
 
@@ -12,6 +12,9 @@
 #include <vector>
 
 class QTextBrowser;
+namespace help {
+class HelpWindow;
+}
 
 // Values the old platform gave these help commands.
 constexpr int HELP_CONTEXT = 1;
@@ -55,9 +58,9 @@ class HelpBrowser : public HelpViewer {
 public:
     ~HelpBrowser() override;
     bool ShowHelp(const QString& helpFile, int command, int data) override;
-    // The viewer's window (nullptr before the first request).
-    QWidget* Window() const { return window_; }
-    QTextBrowser* Browser() const { return browser_; }
+    // The viewer's window and its text (nullptr before the first request).
+    QWidget* Window() const;
+    QTextBrowser* Browser() const;
     // Destroys the window; the application does so before it ends.
     void Release();
 
@@ -73,8 +76,7 @@ public:
     QString TopicTitle() const;
 
 private:
-    QPointer<QWidget> window_;
-    QTextBrowser* browser_ = nullptr;
+    QPointer<help::HelpWindow> window_;
 };
 
 // Keeps every request and takes it.

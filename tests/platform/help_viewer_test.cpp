@@ -184,6 +184,16 @@ TEST_F(Viewer, BackAndForwardRetraceTheReadersSteps) {
     }
 }
 
+// The reader came to the viewer from a window of the program: the first Back has nowhere in the file
+// to go, not even its top.
+TEST_F(Viewer, TheFirstPlaceShownHasNoBack) {
+    HelpBrowser& viewer = Open(HELP_CONTEXT, 3);
+    EXPECT_FALSE(Part<QToolButton>("HelpBack")->isEnabled());
+    Key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Third topic"));
+    EXPECT_EQ(TopLine(), QStringLiteral("Third topic"));
+}
+
 TEST_F(Viewer, FindHighlightsTheMatchesOfTheTopicInViewAndStepsThroughThem) {
     Open(HELP_CONTEXT, 2);
     Key(Qt::Key_F, Qt::ControlModifier);
@@ -244,7 +254,7 @@ TEST_F(Viewer, SearchAllTopicsListsTheTopicsThatHoldTheTextAndGoesToTheOneChosen
     const Row rows[] = {
         {"a topic and its subtopic",
          QStringLiteral("fletching"),
-         {QStringLiteral("Second topic"), QStringLiteral("  Second detail")},
+         {QStringLiteral("Second topic"), QStringLiteral("Second detail — Second topic")},
          QStringLiteral("Found in 2 topics")},
         {"a heading's own words",
          QStringLiteral("third topic"),
@@ -274,7 +284,7 @@ TEST_F(Viewer, SearchAllTopicsListsTheTopicsThatHoldTheTextAndGoesToTheOneChosen
         for (int i = 1; i < list->count(); ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_EQ(viewer.TopicTitle(), row.Topics.back().trimmed());
+        EXPECT_EQ(viewer.TopicTitle(), row.Topics.back().section(QStringLiteral(" — "), 0, 0));
         viewer.Back();
         EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
     }

@@ -1,0 +1,54 @@
+#pragma once
+// What a help file must be before the viewer lets Qt's text engine near it. Anyone who can leave a file
+// in the folder the program starts from chooses the help file, so its text is checked first: a file
+// too large, nested too deeply or not HTML at all would freeze the program or take it down inside the
+// text layout. The limits lie far above what the shipped help needs, and the worst file they let
+// through opens in well under a second (bench/help_open measures it).
+
+#include <QByteArray>
+#include <QString>
+
+namespace help {
+
+// The largest help file, picture or style sheet the viewer reads: the shipped help is about 25 KB.
+constexpr qint64 MaxFileBytes = 128 * 1024;
+// The deepest nesting of elements (the shipped help needs 8) and of tables (it needs 1).
+constexpr int MaxDepth = 40;
+constexpr int MaxTableDepth = 4;
+// The table cells of the whole file, each table counting as one more (the shipped help has 285): Qt
+// lays a cell out in about a tenth of a millisecond.
+constexpr int MaxTableCells = 1000;
+// The longest word, in bytes (the shipped help's is 40): Qt breaks a line inside a word in a time
+// that grows with the square of the word.
+constexpr qsizetype MaxWordBytes = 100;
+
+enum class Fault {
+    None,
+    Empty,
+    TooLarge,
+    NestedTooDeeply,
+    TablesNestedTooDeeply,
+    TooManyCells,
+    WordTooLong,
+    NotHelp
+};
+
+// What stops the text from being shown, if anything. Unclosed paragraphs, items and cells count as
+// HTML closes them; any other unclosed element counts as open to the end.
+Fault Check(const QByteArray& text);
+// The reason said on the viewer's refusal page: "it is empty", "it is too large", …
+QString ReasonOf(Fault fault);
+
+// A file read whole, or why not.
+struct FileRead {
+    enum class Outcome { Read, Missing, NotRegular, TooLarge, Unreadable };
+    Outcome Result = Outcome::Missing;
+    QByteArray Bytes;
+    QString Error; // the system's word, when unreadable
+};
+
+// Reads a regular file of at most limit bytes. The file is opened without blocking, and only what
+// open() found is read: a FIFO, a device or a folder by the name is refused, never waited on.
+FileRead ReadRegularFile(const QString& path, qint64 limit = MaxFileBytes);
+
+} // namespace help

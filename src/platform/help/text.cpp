@@ -1,0 +1,106 @@
+#include "platform/help/text.h"
+
+#include "platform/help/check.h"
+
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace help {
+
+QString LocalFileOf(const QUrl& name, const QString& folder) {
+    QUrl url = name;
+    if (url.isRelative())
+        url = QUrl::fromLocalFile(folder + QLatin1Char('/')).resolved(url);
+    if (!url.isLocalFile())
+        return {};
+    return QFileInfo(url.toLocalFile()).canonicalFilePath();
+}
+
+QVariant HelpText::loadResource(int type, const QUrl& name) {
+    if ((type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource) &&
+        !Folder.isEmpty()) {
+        const QString path = LocalFileOf(name, Folder);
+        if (!path.isEmpty() && QFileInfo(path).absolutePath() == Folder) {
+            const FileRead read = ReadRegularFile(path);
+            if (read.Result == FileRead::Outcome::Read)
+                return read.Bytes;
+        }
+    }
+    // Something, not nothing: given nothing, the text would go and read the file itself. A refused
+    // picture is the style's sign for a file.
+    if (type == QTextDocument::ImageResource)
+        return style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+    return QByteArray();
+}
+
+// A tooltip the file gives its text (a title) is shown as the plain text it is: as rich text it could
+// load pictures from anywhere.
+bool HelpText::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTextBrowser::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = cursorForPosition(help->pos()).charFormat().toolTip();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                           viewport());
+    return true;
+}
+
+// Tab and Shift+Tab go through the links in view, from where the reader is, and then on to the next
+// control. (Qt's own would start from the top of the file, scroll away from the topic, and keep the
+// focus for every link in the file.)
+bool HelpText::focusNextPrevChild(bool next) {
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    const int bottom = cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position();
+    const QTextCursor current = textCursor();
+    const bool onLink =
+        current.hasSelection() && current.selectionStart() >= top && current.selectionEnd() <= bottom + 1;
+    const int from =
+        onLink ? (next ? current.selectionEnd() : current.selectionStart()) : (next ? top : bottom);
+    const std::vector<Link> links = LinksBetween(top, bottom);
+    const Link* chosen = nullptr;
+    for (const Link& link : links)
+        if (next ? link.Start >= from : link.End <= from) {
+            chosen = &link;
+            if (next)
+                break;
+        }
+    if (chosen) {
+        const Link& link = *chosen;
+        QTextCursor selection(document());
+        selection.setPosition(link.Start);
+        selection.setPosition(link.End, QTextCursor::KeepAnchor);
+        setTextCursor(selection);
+        return true;
+    }
+    QTextCursor plain(document());
+    plain.setPosition(top);
+    setTextCursor(plain);
+    return QTextEdit::focusNextPrevChild(next);
+}
+
+// The links that start between top and bottom; a link split over several fragments is one.
+std::vector<HelpText::Link> HelpText::LinksBetween(int top, int bottom) const {
+    std::vector<Link> links;
+    for (QTextBlock block = document()->findBlock(top); block.isValid() && block.position() <= bottom;
+         block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QString href = part.charFormat().anchorHref();
+            const int start = part.position(), end = start + part.length();
+            if (href.isEmpty() || start < top || start > bottom)
+                continue;
+            if (!links.empty() && links.back().End == start && links.back().Href == href)
+                links.back().End = end;
+            else
+                links.push_back({start, end, href});
+        }
+    return links;
+}
+
+} // namespace help

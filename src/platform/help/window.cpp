@@ -1,0 +1,364 @@
+#include "platform/help/window.h"
+
+#include "platform/help.h"
+#include "platform/help/button.h"
+#include "platform/help/check.h"
+#include "platform/help/print.h"
+#include "platform/help/text.h"
+#include "platform/messages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace help {
+
+namespace {
+
+// Qt's table layout rounds a table that fills the text width a few pixels past it; an overflow this
+// small hides only the last cell's padding and gets no scroll bar.
+constexpr int TableRoundingSlack = 6;
+
+QString MissingFilePage(const QString& helpFile, const QString& reason) {
+    return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
+                          "<p>It should lie beside the program or in the folder the program was started "
+                          "from. Reinstalling QUILLMAR puts it back.</p>")
+        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+// The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
+QString RefusalPage(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
+               "%2.</p><p>A help file in the folder the program was started from is read "
+               "before the one beside the program. Reinstalling QUILLMAR puts the right one "
+               "back.</p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+} // namespace
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+    // A top-level of its own: the windows it serves hide and show while it stays open.
+    setObjectName(QStringLiteral("HelpViewer"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAccessibleName(QStringLiteral("Help"));
+    resize(ViewerSize);
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    UpdateCommands();
+}
+
+void HelpWindow::CreateControls() {
+    toolbar_ = new QToolBar(QStringLiteral("Help toolbar"), this);
+    toolbar_->setObjectName(QStringLiteral("HelpToolbar"));
+    toolbar_->setAccessibleName(QStringLiteral("Help toolbar"));
+    contents_ = MakeButton(this, QStringLiteral("&Contents"), QStringLiteral("Go to the contents (F1)"),
+                           QStyle::SP_FileDialogContentsView);
+    back_ = MakeButton(this, QStringLiteral("&Back"), QStringLiteral("Go back to where you were (Alt+Left)"),
+                       QStyle::SP_ArrowBack);
+    forward_ = MakeButton(this, QStringLiteral("&Forward"), QStringLiteral("Go forward again (Alt+Right)"),
+                          QStyle::SP_ArrowForward);
+    print_ = MakeButton(this, QStringLiteral("&Print"), QStringLiteral("Print the topic in view (Ctrl+P)"),
+                        QStyle::SP_CustomBase);
+    find_ = MakeButton(this, QStringLiteral("F&ind"),
+                       QStringLiteral("Find text in this topic or in all topics (Ctrl+F)"),
+                       QStyle::SP_FileDialogDetailedView);
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    forward_->setObjectName(QStringLiteral("HelpForward"));
+    print_->setObjectName(QStringLiteral("HelpPrint"));
+    find_->setObjectName(QStringLiteral("HelpFind"));
+    for (QToolButton* button : {contents_, back_, forward_, print_, find_})
+        toolbar_->addWidget(button);
+
+    Text = new HelpText(this);
+    Text->setObjectName(QStringLiteral("HelpBrowser"));
+    Text->setAccessibleName(QStringLiteral("Help text"));
+    // Every link comes to FollowLink: the browser itself goes nowhere.
+    Text->setOpenLinks(false);
+    Text->setOpenExternalLinks(false);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("HelpStatus"));
+    // What the file names (a link, a fragment) is shown as the plain text it is.
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    status_->setContentsMargins(6, 3, 6, 3);
+    status_->hide();
+
+    findBar_ = new FindBar(Text, *this, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(Text, 1);
+    layout->addWidget(status_);
+    layout->addWidget(findBar_);
+}
+
+void HelpWindow::SetTabOrder() {
+    std::vector<QWidget*> order = {contents_, back_, forward_, print_, find_, Text};
+    for (QWidget* widget : findBar_->TabOrder())
+        order.push_back(widget);
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void HelpWindow::ConnectHandlers() {
+    QObject::connect(contents_, &QToolButton::clicked, this, [this] { Contents(); });
+    QObject::connect(back_, &QToolButton::clicked, this, [this] { Back(); });
+    QObject::connect(forward_, &QToolButton::clicked, this, [this] { Forward(); });
+    QObject::connect(print_, &QToolButton::clicked, this, [this] { PrintTopic(); });
+    QObject::connect(find_, &QToolButton::clicked, this, [this] { OpenFind(); });
+    QObject::connect(Text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+    QObject::connect(Text->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this] { TopicScrolledIntoView(); });
+    QObject::connect(Text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     this, [this] { FitTablesWithoutScrollBar(); });
+
+    const auto key = [this](const QKeySequence& keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        QObject::connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    key(QKeySequence(Qt::Key_F1), [this] { Contents(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { Back(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Forward(); });
+    key(QKeySequence::Print, [this] { PrintTopic(); });
+    key(QKeySequence::Find, [this] { OpenFind(); });
+    key(QKeySequence::FindNext, [this] { findBar_->FindNext(1); });
+    key(QKeySequence::FindPrevious, [this] { findBar_->FindNext(-1); });
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placement_.KeepFrameOnScreen(this);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placement_.KeepFrameOnScreen(this);
+}
+
+void HelpWindow::Load(const QString& helpFile) {
+    setWindowTitle(helpFile + QStringLiteral(" - Help"));
+    const QString found = FindHelpFile(helpFile);
+    const QFileInfo info(found);
+    if (!found.isEmpty() && info.canonicalFilePath() == path_ && info.lastModified() == modified_ &&
+        info.size() == size_)
+        return;
+
+    // Why the file is not shown: it is missing or unreadable (failure), or it fails its checks (refusal).
+    QString failure, refusal;
+    FileRead read;
+    if (!found.isEmpty())
+        read = ReadRegularFile(found);
+    switch (read.Result) {
+    case FileRead::Outcome::Missing:
+        failure = QStringLiteral("was not found");
+        break;
+    case FileRead::Outcome::Unreadable:
+        failure = QStringLiteral("cannot be read: ") + read.Error;
+        break;
+    case FileRead::Outcome::NotRegular:
+        refusal = ReasonOf(Fault::NotHelp);
+        break;
+    case FileRead::Outcome::TooLarge:
+        refusal = ReasonOf(Fault::TooLarge);
+        break;
+    case FileRead::Outcome::Read:
+        refusal = ReasonOf(Check(read.Bytes));
+        break;
+    }
+
+    const QScopedValueRollback guard(moving_, true);
+    backward_.clear();
+    onward_.clear();
+    shown_ = false;
+    findBar_->Clear();
+    SayStatus({});
+    if (failure.isEmpty() && refusal.isEmpty()) {
+        // The help file is HTML whatever its name says.
+        path_ = info.canonicalFilePath();
+        modified_ = info.lastModified();
+        size_ = info.size();
+        Text->Folder = info.canonicalPath();
+        Text->setHtml(QString::fromUtf8(read.Bytes));
+        topics_ = TopicsOf(*Text->document());
+    } else {
+        path_.clear();
+        Text->Folder.clear();
+        Text->setHtml(refusal.isEmpty() ? MissingFilePage(helpFile, failure) : RefusalPage(found, refusal));
+        topics_.clear();
+    }
+    topic_ = topics_.empty() ? -1 : 0;
+    UpdateCommands();
+}
+
+int HelpWindow::FirstPositionInView() const {
+    return Text->cursorForPosition(QPoint(0, 0)).position();
+}
+
+void HelpWindow::OpenAnchor(const QString& anchor) {
+    if (topics_.empty())
+        return;
+    // A topic the file lacks opens the file at its top.
+    GoTo(std::max(0, AnchorPosition(*Text->document(), anchor)));
+}
+
+void HelpWindow::GoTo(int position) {
+    const Place here = Here();
+    const Place there{TopicAt(topics_, position), position};
+    // The first place shown in a file has none to go back to: the reader came from the program.
+    if (shown_ && (here.Topic != there.Topic || here.Position != position)) {
+        backward_.push_back(here);
+        onward_.clear();
+    }
+    Show(there);
+}
+
+void HelpWindow::Show(const Place& place) {
+    const QScopedValueRollback guard(moving_, true);
+    shown_ = true;
+    topic_ = place.Topic;
+    QTextCursor cursor(Text->document());
+    cursor.setPosition(place.Position);
+    Text->setTextCursor(cursor);
+    ScrollToTop(place.Position);
+    Text->horizontalScrollBar()->setValue(0);
+    SayStatus({});
+    UpdateCommands();
+    findBar_->TopicChanged();
+}
+
+// Puts the line that holds position at the top of the view, as far as the scroll bar goes.
+void HelpWindow::ScrollToTop(int position) {
+    const QTextBlock block = Text->document()->findBlock(position);
+    qreal y = Text->document()->documentLayout()->blockBoundingRect(block).top();
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    if (line.isValid())
+        y += line.y();
+    Text->verticalScrollBar()->setValue(qRound(y));
+}
+
+// The reader scrolled: the topic in view is the one a quarter of the way down the view.
+void HelpWindow::TopicScrolledIntoView() {
+    if (moving_ || topics_.empty())
+        return;
+    const int position = Text->cursorForPosition(QPoint(0, Text->viewport()->height() / 4)).position();
+    if (const int topic = TopicAt(topics_, position); topic != topic_) {
+        topic_ = topic;
+        UpdateCommands();
+        findBar_->TopicChanged();
+    }
+}
+
+void HelpWindow::Contents() {
+    if (!path_.isEmpty())
+        OpenAnchor(QStringLiteral("contents"));
+}
+
+void HelpWindow::Back() {
+    if (backward_.empty())
+        return;
+    onward_.push_back(Here());
+    const Place place = backward_.back();
+    backward_.pop_back();
+    Show(place);
+}
+
+void HelpWindow::Forward() {
+    if (onward_.empty())
+        return;
+    backward_.push_back(Here());
+    const Place place = onward_.back();
+    onward_.pop_back();
+    Show(place);
+}
+
+// Links stay inside the help file. Web pages open in the desktop's browser once the reader has agreed
+// to leave; any other file or scheme is not followed at all.
+void HelpWindow::FollowLink(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        const QString address = url.toDisplayString();
+        const int answer = Messages().MessageBox(
+            QStringLiteral(
+                "This link leads out of the help, to the web page\n\n%1\n\nOpen it in your web browser?")
+                .arg(address),
+            windowTitle(), MB_YESNO | MB_ICONQUESTION);
+        if (answer == IDYES)
+            QDesktopServices::openUrl(url);
+        return;
+    }
+    const bool sameFile = (url.isRelative() && url.path().isEmpty()) ||
+                          (!path_.isEmpty() && LocalFileOf(url, Text->Folder) == path_);
+    if (topics_.empty())
+        return;
+    if (!sameFile) {
+        SayStatus(QStringLiteral("Not followed: this link leads outside the help file (%1).")
+                      .arg(url.toDisplayString()));
+        return;
+    }
+    if (!url.hasFragment()) {
+        GoTo(0);
+        return;
+    }
+    const int position = AnchorPosition(*Text->document(), url.fragment());
+    if (position < 0) {
+        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(url.fragment()));
+        return;
+    }
+    GoTo(position);
+}
+
+void HelpWindow::UpdateCommands() {
+    back_->setEnabled(!backward_.empty());
+    forward_->setEnabled(!onward_.empty());
+    contents_->setEnabled(!path_.isEmpty());
+    print_->setEnabled(topic_ >= 0);
+    find_->setEnabled(topic_ >= 0);
+}
+
+void HelpWindow::SayStatus(const QString& text) {
+    status_->setText(text);
+    status_->setVisible(!text.isEmpty());
+}
+
+void HelpWindow::FitTablesWithoutScrollBar() {
+    const qreal overflow = Text->document()->size().width() - Text->viewport()->width();
+    Text->setHorizontalScrollBarPolicy(overflow > TableRoundingSlack ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+}
+
+void HelpWindow::OpenFind() {
+    if (topic_ >= 0)
+        findBar_->Open();
+}
+
+void HelpWindow::Reveal(const QTextCursor& match) {
+    const QScopedValueRollback guard(moving_, true);
+    QTextCursor cursor = match;
+    cursor.setPosition(cursor.selectionStart());
+    Text->setTextCursor(cursor);
+    Text->ensureCursorVisible();
+}
+
+void HelpWindow::PrintTopic() {
+    if (topic_ >= 0)
+        PrintSection(*Text->document(), topics_[topic_].Position,
+                     SectionEnd(topics_, *Text->document(), topic_));
+}
+
+} // namespace help

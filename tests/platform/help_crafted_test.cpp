@@ -1,0 +1,218 @@
+// The help viewer given help files made to hurt it: each opens to its topic or to the viewer's own
+// refusal page, and the program goes on. The files are written by the test, scaled down where the
+// fault shows at any size, and at each limit and just past it.
+
+#include "help_folder.h"
+#include "platform/help/check.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolTip>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString HelpName = QStringLiteral("CRAFTED.HLP");
+const QByteArray Head = "<html><body><h1><a name=\"contents\"></a>Contents</h1>";
+const QByteArray Tail = "</body></html>";
+const QString Refused = QStringLiteral("This help file cannot be shown");
+
+QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth) {
+    return Head + open.repeated(depth) + "deep" + close.repeated(depth) + Tail;
+}
+
+// A help file of exactly size bytes.
+QByteArray OfSize(qint64 size) {
+    const QByteArray frame = Head + "<p></p>" + Tail;
+    const qint64 text = size - frame.size();
+    return Head + "<p>" + QByteArray("arrow ").repeated(text / 6) + QByteArray(text % 6, 'a') + "</p>" + Tail;
+}
+
+QByteArray Paragraph(const QByteArray& text) {
+    return Head + "<p>" + text + "</p>" + Tail;
+}
+
+// One table of cells cells: with the table itself, cells + 1 count against the limit.
+QByteArray Table(int cells) {
+    return Head + "<table><tr>" + QByteArray("<td>a</td>").repeated(cells) + "</tr></table>" + Tail;
+}
+
+QByteArray RandomBytes(int size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator random(18);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+class CraftedHelp : public HelpFolder {
+protected:
+    HelpBrowser& Open(const QByteArray& html) {
+        Write(HelpName, html);
+        HelpBrowser& viewer = RealHelpViewer();
+        EXPECT_TRUE(viewer.ShowHelp(HelpName, HELP_CONTENTS, 0));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.Window()));
+        return viewer;
+    }
+    QLabel* Status() { return RealHelpViewer().Window()->findChild<QLabel*>(QStringLiteral("HelpStatus")); }
+};
+
+TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
+    // The elements every file opens with: html, body.
+    const int frame = 2;
+    struct Row {
+        const char* What;
+        QByteArray Html;
+        QString Reason; // empty: the topic is shown
+    };
+    const QString tooDeep = QStringLiteral("nested too deeply");
+    const Row rows[] = {
+        {"3,000 nested tables", Nested("<table><tr><td>", "</td></tr></table>", 3000), tooDeep},
+        {"tables nested at the limit",
+         Nested("<table><tr><td>", "</td></tr></table>", help::MaxTableDepth),
+         {}},
+        {"tables nested one past it",
+         Nested("<table><tr><td>", "</td></tr></table>", help::MaxTableDepth + 1), tooDeep},
+        {"tables at the limit whose cells HTML closes",
+         Nested("<table><tr><td>", "", help::MaxTableDepth) + "</table>",
+         {}},
+        {"5,000 nested lists", Nested("<ul><li>", "</li></ul>", 5000), tooDeep},
+        {"elements nested at the limit", Nested("<div>", "</div>", help::MaxDepth - frame), {}},
+        {"elements nested one past it", Nested("<div>", "</div>", help::MaxDepth - frame + 1), tooDeep},
+        {"10,000 unclosed tags", Nested("<b>", "", 10000), tooDeep},
+        {"a word at the limit", Paragraph(QByteArray(help::MaxWordBytes, 'x')), {}},
+        {"a word one past it", Paragraph(QByteArray(help::MaxWordBytes + 1, 'x')),
+         QStringLiteral("longer than")},
+        {"a word past it over inline elements",
+         Paragraph(QByteArray(help::MaxWordBytes / 2, 'x') + "<b>" +
+                   QByteArray(help::MaxWordBytes / 2 + 1, 'x') + "</b>"),
+         QStringLiteral("longer than")},
+        {"table cells at the limit", Table(help::MaxTableCells - 1), {}},
+        {"table cells one past it", Table(help::MaxTableCells), QStringLiteral("cells")},
+        {"10,000 paragraphs, items and cells HTML closes",
+         Head + "<table><tr><td><ul>" + QByteArray("<li><p>item").repeated(10000) + "</ul></table>" + Tail,
+         {}},
+        {"a file at the size limit", OfSize(help::MaxFileBytes), {}},
+        {"a byte past the size limit", OfSize(help::MaxFileBytes + 1), QStringLiteral("too large")},
+        {"random bytes", RandomBytes(64 * 1024), QStringLiteral("not a help file")},
+        {"random bytes after a tag", "<html>" + RandomBytes(64 * 1024), QStringLiteral("not a help file")},
+        {"plain text", "Arrows are chosen by spine.\n", QStringLiteral("not a help file")},
+        {"an empty file", "", QStringLiteral("empty")},
+        {"blanks only", " \n\t\n", QStringLiteral("empty")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        HelpBrowser& viewer = Open(row.Html);
+        EXPECT_TRUE(viewer.Window()->isVisible());
+        const QString shown = viewer.Browser()->toPlainText();
+        if (row.Reason.isEmpty()) {
+            EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
+            EXPECT_FALSE(shown.contains(Refused));
+        } else {
+            EXPECT_TRUE(viewer.TopicTitle().isEmpty());
+            EXPECT_TRUE(shown.contains(Refused)) << shown.left(200).toStdString();
+            EXPECT_TRUE(shown.contains(row.Reason)) << shown.left(400).toStdString();
+            EXPECT_TRUE(shown.contains(Path(HelpName))) << shown.left(400).toStdString();
+        }
+    }
+    // The viewer still reads a good file after all these.
+    Open(Head + "<h2>After</h2>" + Tail);
+    EXPECT_EQ(RealHelpViewer().TopicTitle(), QStringLiteral("Contents"));
+}
+
+TEST_F(CraftedHelp, TheShippedHelpPassesTheChecks) {
+    QFile shipped(QStringLiteral(QUILLMAR_HELP_SOURCE));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(help::Check(shipped.readAll()), help::Fault::None);
+}
+
+// A link's fragment, a tooltip: what the file names is shown as plain text, never as rich text that
+// would load a picture (from anywhere, even /dev/zero).
+TEST_F(CraftedHelp, TextFromTheFileIsShownAsPlainText) {
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(Path(QStringLiteral("red.png"))));
+    const QByteArray picture = "&lt;img src=&quot;" + Path(QStringLiteral("red.png")).toUtf8() + "&quot;&gt;";
+    HelpBrowser& viewer = Open(Head + "<p><a href=\"#" + picture + "\">a link</a></p><p><span title=\"" +
+                               picture + "\">a title</span></p>" + Tail);
+
+    const QTextBlock link = viewer.Browser()->document()->findBlockByNumber(1);
+    ASSERT_EQ(link.text(), QStringLiteral("a link"));
+    QTextCursor at(link);
+    at.movePosition(QTextCursor::NextCharacter);
+    QTest::mouseClick(viewer.Browser()->viewport(), Qt::LeftButton, {},
+                      viewer.Browser()->cursorRect(at).center());
+    QLabel* status = Status();
+    ASSERT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().contains(QStringLiteral("<img src=")));
+    const QImage shown = status->grab().toImage();
+    EXPECT_FALSE(shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red));
+    for (int x = 0; x < shown.width(); x += 4)
+        ASSERT_NE(shown.pixelColor(x, shown.height() / 2), QColor(Qt::red)) << x;
+
+    const QTextBlock title = link.next();
+    ASSERT_EQ(title.text(), QStringLiteral("a title"));
+    at = QTextCursor(title);
+    at.movePosition(QTextCursor::NextCharacter);
+    const QPoint over = viewer.Browser()->cursorRect(at).center();
+    QHelpEvent tip(QEvent::ToolTip, over, viewer.Browser()->viewport()->mapToGlobal(over));
+    QCoreApplication::sendEvent(viewer.Browser()->viewport(), &tip);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;img src=")));
+    EXPECT_FALSE(QToolTip::text().contains(QStringLiteral("<img")));
+    QToolTip::hideText();
+}
+
+// A FIFO named as a picture or a style sheet would block the program in open() for ever; a picture
+// larger than a help file may be is not read. The viewer shows the topic with its sign for a picture
+// it did not load.
+TEST_F(CraftedHelp, PicturesAndStyleSheetsAreReadOnlyFromRegularFilesOfBoundedSize) {
+    ASSERT_EQ(::mkfifo(Path(QStringLiteral("pipe.png")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Path(QStringLiteral("pipe.css")).toLocal8Bit().constData(), 0600), 0);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(Path(QStringLiteral("red.png"))));
+    QByteArray large;
+    {
+        QFile file(Path(QStringLiteral("red.png")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        large = file.readAll();
+    }
+    // A good picture with trailing bytes that take it past the limit.
+    Write(QStringLiteral("large.png"), large + QByteArray(help::MaxFileBytes, '\0'));
+    HelpBrowser& viewer = Open("<html><head><link rel=\"stylesheet\" href=\"pipe.css\"></head><body>"
+                               "<h1><a name=\"contents\"></a>Contents</h1><p><img src=\"pipe.png\"></p>"
+                               "<p><img src=\"large.png\"></p><p><img src=\"red.png\"></p>" +
+                               Tail);
+    EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
+    const auto loaded = [&](const char* name) {
+        const QVariant resource = viewer.Browser()->document()->resource(QTextDocument::ImageResource,
+                                                                         QUrl(QString::fromLatin1(name)));
+        const QImage image = resource.typeId() == QMetaType::QPixmap
+                                 ? resource.value<QPixmap>().toImage()
+                                 : QImage::fromData(resource.toByteArray());
+        return image.size() == red.size() && image.pixelColor(1, 1) == QColor(Qt::red);
+    };
+    EXPECT_FALSE(loaded("pipe.png"));
+    EXPECT_FALSE(loaded("large.png"));
+    EXPECT_TRUE(loaded("red.png"));
+}
+
+// The help file itself as a FIFO: refused, never waited on.
+TEST_F(CraftedHelp, AHelpFileThatIsAFifoIsNotWaitedOn) {
+    ASSERT_EQ(::mkfifo(Path(HelpName).toLocal8Bit().constData(), 0600), 0);
+    HelpBrowser& viewer = RealHelpViewer();
+    ASSERT_TRUE(viewer.ShowHelp(HelpName, HELP_CONTENTS, 0));
+    EXPECT_TRUE(viewer.Window()->isVisible());
+    EXPECT_TRUE(viewer.TopicTitle().isEmpty());
+    const help::FileRead read = help::ReadRegularFile(Path(HelpName));
+    EXPECT_EQ(read.Result, help::FileRead::Outcome::NotRegular);
+}
+
+} // namespace
