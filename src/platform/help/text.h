@@ -25,6 +25,8 @@ public:
     // Whether a link or a source names the help file shown.
     bool IsHelpFile(const QUrl& name) const;
     QVariant loadResource(int type, const QUrl& name) override;
+    // Alt+Up: the help has no home page; F1 goes to its contents.
+    void home() override {}
 
 protected:
     // Goes only to the checked help file, and reads it as HTML whatever its name says.
