@@ -100,6 +100,8 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
          {}},
         {"a file at the size limit", OfSize(help::MaxFileBytes), {}},
         {"a byte past the size limit", OfSize(help::MaxFileBytes + 1), QStringLiteral("too large")},
+        // QTextBrowser would show it in a pop-up of its own and keep the page before in the view.
+        {"a file that opens as Qt's pop-up text", "<qt type=\"detail\">" + Head + "<p>spine</p>" + Tail, {}},
         {"random bytes", RandomBytes(64 * 1024), QStringLiteral("not a help file")},
         {"random bytes after a tag", "<html>" + RandomBytes(64 * 1024), QStringLiteral("not a help file")},
         {"plain text", "Arrows are chosen by spine.\n", QStringLiteral("not a help file")},

@@ -19,7 +19,26 @@ QString LocalFileOf(const QUrl& name, const QString& folder) {
     return QFileInfo(url.toLocalFile()).canonicalFilePath();
 }
 
+// By the address the viewer gave it (the file may have gone since it was read), or by any other name
+// for the same file.
+bool HelpText::IsHelpFile(const QUrl& name) const {
+    return !File.isEmpty() && (name.adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(File) ||
+                               LocalFileOf(name, Folder) == File);
+}
+
+void HelpText::doSetSource(const QUrl& name, QTextDocument::ResourceType) {
+    if (IsHelpFile(name))
+        QTextBrowser::doSetSource(name, QTextDocument::HtmlResource);
+}
+
 QVariant HelpText::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::HtmlResource) {
+        if (!IsHelpFile(name))
+            return QString();
+        // QTextBrowser shows a text that opens with <qt type=detail> in a pop-up of its own, as rich
+        // text outside this policy, and keeps the page it had: a blank first keeps it in the view.
+        return Html.startsWith(QLatin1String("<qt")) ? QLatin1Char(' ') + Html : Html;
+    }
     if ((type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource) &&
         !Folder.isEmpty()) {
         const QString path = LocalFileOf(name, Folder);

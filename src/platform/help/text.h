@@ -1,7 +1,9 @@
 #pragma once
-// The help text: a QTextBrowser with the viewer's policy on what a page may name. Pictures and style
-// sheets load only from the help file's own folder, as regular files of bounded size; everything else
-// is refused. Tooltips from the file show as plain text; Tab goes through the links in view.
+// The help text: a QTextBrowser with the viewer's policy on what a page may name. The only document it
+// goes to is the help file the viewer has checked, and it is given the text that was checked, never
+// what the file holds by then; pictures and style sheets load only from the help file's own folder, as
+// regular files of bounded size; everything else is refused. Tooltips from the file show as plain
+// text; Tab goes through the links in view.
 
 #include <QTextBrowser>
 #include <vector>
@@ -17,10 +19,18 @@ public:
     explicit HelpText(QWidget* parent) : QTextBrowser(parent) {}
 
     QString Folder; // the help file's folder, canonical; empty while no help file is shown
+    QString File;   // the help file, canonical; empty while no help file is shown
+    QString Html;   // its text, as checked
 
+    // Whether a link or a source names the help file shown.
+    bool IsHelpFile(const QUrl& name) const;
     QVariant loadResource(int type, const QUrl& name) override;
+    // Alt+Up: the help has no home page; F1 goes to its contents.
+    void home() override {}
 
 protected:
+    // Goes only to the checked help file, and reads it as HTML whatever its name says.
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
     bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

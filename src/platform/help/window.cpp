@@ -45,6 +45,29 @@ QString RefusalPage(const QString& path, const QString& reason) {
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+// A place with no anchor of its own (a topic found by a search, a second visit to an anchor the reader
+// has scrolled away from) goes in the help text's history by its position: "@120", or "@120!" beside
+// "@120" itself.
+QString PositionName(int position, bool again = false) {
+    return QLatin1Char('@') + QString::number(position) + (again ? QStringLiteral("!") : QString());
+}
+
+// The position a name in the history stands for: an anchor's, a position's, the top of the file for
+// none; -1 when the file has no such place.
+int PositionNamed(const QTextDocument& document, const QString& name) {
+    if (name.isEmpty())
+        return 0;
+    const int anchor = AnchorPosition(document, name);
+    if (anchor >= 0 || !name.startsWith(QLatin1Char('@')))
+        return anchor;
+    QString number = name.mid(1);
+    if (number.endsWith(QLatin1Char('!')))
+        number.chop(1);
+    bool ok = false;
+    const int position = number.toInt(&ok);
+    return ok && position >= 0 ? position : -1;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -85,7 +108,7 @@ void HelpWindow::CreateControls() {
     Text = new HelpText(this);
     Text->setObjectName(QStringLiteral("HelpBrowser"));
     Text->setAccessibleName(QStringLiteral("Help text"));
-    // Every link comes to FollowLink: the browser itself goes nowhere.
+    // Every link comes to FollowLink: the browser goes only where it is sent.
     Text->setOpenLinks(false);
     Text->setOpenExternalLinks(false);
 
@@ -123,6 +146,10 @@ void HelpWindow::ConnectHandlers() {
     QObject::connect(print_, &QToolButton::clicked, this, [this] { PrintTopic(); });
     QObject::connect(find_, &QToolButton::clicked, this, [this] { OpenFind(); });
     QObject::connect(Text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+    QObject::connect(Text, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    QObject::connect(Text, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    back_->setEnabled(Text->isBackwardAvailable());
+    forward_->setEnabled(Text->isForwardAvailable());
     QObject::connect(Text->verticalScrollBar(), &QScrollBar::valueChanged, this,
                      [this] { TopicScrolledIntoView(); });
     QObject::connect(Text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
@@ -183,25 +210,33 @@ void HelpWindow::Load(const QString& helpFile) {
     }
 
     const QScopedValueRollback guard(moving_, true);
-    backward_.clear();
-    onward_.clear();
     shown_ = false;
     findBar_->Clear();
     SayStatus({});
     if (failure.isEmpty() && refusal.isEmpty()) {
-        // The help file is HTML whatever its name says.
         path_ = info.canonicalFilePath();
         modified_ = info.lastModified();
         size_ = info.size();
         Text->Folder = info.canonicalPath();
-        Text->setHtml(QString::fromUtf8(read.Bytes));
+        Text->File = path_;
+        Text->Html = QString::fromUtf8(read.Bytes);
+        // The file shown before under this name is read again: it has changed.
+        const QUrl file = QUrl::fromLocalFile(path_);
+        if (Text->source().adjusted(QUrl::RemoveFragment) == file)
+            Text->reload();
+        else
+            Text->setSource(file, QTextDocument::HtmlResource);
         topics_ = TopicsOf(*Text->document());
     } else {
         path_.clear();
         Text->Folder.clear();
+        Text->File.clear();
+        Text->Html.clear();
         Text->setHtml(refusal.isEmpty() ? MissingFilePage(helpFile, failure) : RefusalPage(found, refusal));
         topics_.clear();
     }
+    // The way back and forward led through the file read before.
+    Text->clearHistory();
     topic_ = topics_.empty() ? -1 : 0;
     UpdateCommands();
 }
@@ -214,16 +249,40 @@ void HelpWindow::OpenAnchor(const QString& anchor) {
     if (topics_.empty())
         return;
     // A topic the file lacks opens the file at its top.
-    GoTo(std::max(0, AnchorPosition(*Text->document(), anchor)));
+    const int position = AnchorPosition(*Text->document(), anchor);
+    if (position < 0)
+        Go({}, 0);
+    else
+        Go(anchor, position);
 }
 
 void HelpWindow::GoTo(int position) {
-    const Place here = Here();
+    Go(PositionName(position), position);
+}
+
+void HelpWindow::Go(const QString& anchor, int position) {
+    const QScopedValueRollback guard(moving_, true);
     const Place there{TopicAt(topics_, position), position};
-    // The first place shown in a file has none to go back to: the reader came from the program.
-    if (shown_ && (here.Topic != there.Topic || here.Position != position)) {
-        backward_.push_back(here);
-        onward_.clear();
+    const auto urlOf = [this](const QString& name) {
+        QUrl url = QUrl::fromLocalFile(path_);
+        if (!name.isEmpty())
+            url.setFragment(name, QUrl::DecodedMode);
+        return url;
+    };
+    if (!shown_) {
+        // The first place shown in a file has none to go back to: the reader came from the program.
+        Text->setSource(urlOf(anchor), QTextDocument::HtmlResource);
+        Text->clearHistory();
+    } else if (const Place here = Here(); here.Topic != there.Topic || here.Position != position) {
+        // The help text keeps no second visit to the address it is at, and takes a visit to the one it
+        // would go forward to as going forward: such a place goes by a name for its position.
+        QUrl url;
+        for (const QString& name : {anchor, PositionName(position), PositionName(position, true)}) {
+            url = urlOf(name);
+            if (url != Text->source() && url != Text->historyUrl(1))
+                break;
+        }
+        Text->setSource(url, QTextDocument::HtmlResource);
     }
     Show(there);
 }
@@ -242,22 +301,51 @@ void HelpWindow::Show(const Place& place) {
     findBar_->TopicChanged();
 }
 
-// Puts the line that holds position at the top of the view, as far as the scroll bar goes.
-void HelpWindow::ScrollToTop(int position) {
+// Back or Forward: the help text has gone to the place in its history and put back the view the reader
+// left there. Unless the reader had scrolled away from that place, its topic is the one in view, as
+// when the reader first went there; else it is the topic scrolled into view.
+void HelpWindow::Returned() {
+    const QScopedValueRollback guard(moving_, true);
+    const int y = Text->verticalScrollBar()->value();
+    const int position = PositionNamed(*Text->document(), Text->source().fragment(QUrl::FullyDecoded));
+    const bool scrolled = position < 0 || y != TopOf(position);
+    QTextCursor cursor(Text->document());
+    cursor.setPosition(scrolled ? FirstPositionInView() : position);
+    Text->setTextCursor(cursor);
+    Text->verticalScrollBar()->setValue(y);
+    Text->horizontalScrollBar()->setValue(0);
+    topic_ = scrolled ? TopicQuarterDown() : TopicAt(topics_, position);
+    SayStatus({});
+    UpdateCommands();
+    findBar_->TopicChanged();
+}
+
+// Where the scroll bar stands with the line that holds position at the top of the view, as far as it
+// goes.
+int HelpWindow::TopOf(int position) const {
     const QTextBlock block = Text->document()->findBlock(position);
     qreal y = Text->document()->documentLayout()->blockBoundingRect(block).top();
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     if (line.isValid())
         y += line.y();
-    Text->verticalScrollBar()->setValue(qRound(y));
+    const QScrollBar* bar = Text->verticalScrollBar();
+    return std::clamp(qRound(y), bar->minimum(), bar->maximum());
 }
 
-// The reader scrolled: the topic in view is the one a quarter of the way down the view.
+void HelpWindow::ScrollToTop(int position) {
+    Text->verticalScrollBar()->setValue(TopOf(position));
+}
+
+// The topic in view is the one a quarter of the way down the view.
+int HelpWindow::TopicQuarterDown() const {
+    return TopicAt(topics_, Text->cursorForPosition(QPoint(0, Text->viewport()->height() / 4)).position());
+}
+
+// The reader scrolled.
 void HelpWindow::TopicScrolledIntoView() {
     if (moving_ || topics_.empty())
         return;
-    const int position = Text->cursorForPosition(QPoint(0, Text->viewport()->height() / 4)).position();
-    if (const int topic = TopicAt(topics_, position); topic != topic_) {
+    if (const int topic = TopicQuarterDown(); topic != topic_) {
         topic_ = topic;
         UpdateCommands();
         findBar_->TopicChanged();
@@ -270,21 +358,23 @@ void HelpWindow::Contents() {
 }
 
 void HelpWindow::Back() {
-    if (backward_.empty())
+    if (!Text->isBackwardAvailable())
         return;
-    onward_.push_back(Here());
-    const Place place = backward_.back();
-    backward_.pop_back();
-    Show(place);
+    {
+        const QScopedValueRollback guard(moving_, true);
+        Text->backward();
+    }
+    Returned();
 }
 
 void HelpWindow::Forward() {
-    if (onward_.empty())
+    if (!Text->isForwardAvailable())
         return;
-    backward_.push_back(Here());
-    const Place place = onward_.back();
-    onward_.pop_back();
-    Show(place);
+    {
+        const QScopedValueRollback guard(moving_, true);
+        Text->forward();
+    }
+    Returned();
 }
 
 // Links stay inside the help file. Web pages open in the desktop's browser once the reader has agreed
@@ -302,8 +392,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
             QDesktopServices::openUrl(url);
         return;
     }
-    const bool sameFile = (url.isRelative() && url.path().isEmpty()) ||
-                          (!path_.isEmpty() && LocalFileOf(url, Text->Folder) == path_);
+    const bool sameFile = (url.isRelative() && url.path().isEmpty()) || Text->IsHelpFile(url);
     if (topics_.empty())
         return;
     if (!sameFile) {
@@ -312,7 +401,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
         return;
     }
     if (!url.hasFragment()) {
-        GoTo(0);
+        Go({}, 0);
         return;
     }
     const int position = AnchorPosition(*Text->document(), url.fragment());
@@ -320,12 +409,10 @@ void HelpWindow::FollowLink(const QUrl& url) {
         SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(url.fragment()));
         return;
     }
-    GoTo(position);
+    Go(url.fragment(), position);
 }
 
 void HelpWindow::UpdateCommands() {
-    back_->setEnabled(!backward_.empty());
-    forward_->setEnabled(!onward_.empty());
     contents_->setEnabled(!path_.isEmpty());
     print_->setEnabled(topic_ >= 0);
     find_->setEnabled(topic_ >= 0);

@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's window: the toolbar, the help text, the status line and the find bar; the help file it
-// reads (checked first), the place in it the reader is at, the reader's way back and forward, and the
-// links the reader follows.
+// reads (checked first), the place in it the reader is at, and the links the reader follows. The way
+// back and forward is the help text's own history (QTextBrowser's), the window going to every place
+// with setSource.
 
 #include "platform/help/findbar.h"
 #include "platform/help/place.h"
@@ -42,7 +43,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A place in the help file the reader can go back to: the topic and the first character in view.
+    // A place in the help file: the topic and the first character in view.
     struct Place {
         int Topic;
         int Position;
@@ -54,8 +55,15 @@ private:
 
     int FirstPositionInView() const;
     Place Here() const { return {topic_, FirstPositionInView()}; }
+    // Goes to a place the reader asked for, by the anchor it has (or a name for its position), through
+    // the help text's history.
+    void Go(const QString& anchor, int position);
     void Show(const Place& place);
+    // After Back or Forward: the help text has put back the view the reader left.
+    void Returned();
+    int TopOf(int position) const;
     void ScrollToTop(int position);
+    int TopicQuarterDown() const;
     void TopicScrolledIntoView();
     void FollowLink(const QUrl& url);
     void UpdateCommands();
@@ -84,8 +92,7 @@ private:
     qint64 size_ = -1;
 
     std::vector<Topic> topics_;
-    int topic_ = -1; // the topic in view; -1 while no help file is shown
-    std::vector<Place> backward_, onward_;
+    int topic_ = -1;      // the topic in view; -1 while no help file is shown
     bool moving_ = false; // the viewer scrolls by itself: the topic in view is already known
     bool shown_ = false;  // a place in the file has been shown since it was read
 
