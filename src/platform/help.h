@@ -1,7 +1,7 @@
 #pragma once
 // The help seam: every help request goes to the viewer installed here. The real viewer is a window of
 // our own that shows the HTML help file at its contents or at the topic of a context number, and never
-// leaves that file; its parts lie in platform/help/ (see its README map).
+// leaves that file; its parts lie in platform/help/, one job a file (the project README maps them).
 
 #include "platform/seam.h"
 
