@@ -107,6 +107,22 @@ void ShowPrintNotice(const QString& notice) {
         Messages().MessageBox(notice, QCoreApplication::applicationName(), MB_OK + MB_ICONINFORMATION);
 }
 
+QString PrintJob(const std::function<void(TPrinter& printer)>& write) {
+    TPrinter& printer = Printer();
+    bool begun = false;
+    try {
+        printer.BeginDoc();
+        begun = true;
+        write(printer);
+        return printer.EndDoc();
+    } catch (...) {
+        // The printer is free again for the next try.
+        if (begun)
+            printer.Abort();
+        throw;
+    }
+}
+
 // ---- the real printer
 
 TQtPrinter::TQtPrinter() = default;

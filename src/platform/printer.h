@@ -8,6 +8,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -148,6 +149,11 @@ private:
 
 // Shows EndDoc's notice in an information box of the application's.
 void ShowPrintNotice(const QString& notice);
+
+// One job on Printer(): opened, written by `write`, ended. A refusal at any step drops the job (one
+// refused because another is open is left to its owner) and is raised again, for the application's
+// error report. Answers EndDoc's notice: empty, or what the reader must be told (a paused printer).
+QString PrintJob(const std::function<void(TPrinter& printer)>& write);
 
 // The application's printer: the real one, created on first use, unless another was installed.
 TPrinter& Printer();

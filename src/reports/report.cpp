@@ -68,24 +68,18 @@ void SetCaption(QAbstractButton* button, const QString& caption) {
 
 void PrintReport(QAbstractButton* printButton, const std::vector<ReportLine>& lines) {
     SetCaption(printButton, PrintingCaption);
-    TPrinter& printer = Printer();
-    bool begun = false;
     QString notice;
     try {
-        printer.BeginDoc();
-        begun = true;
-        TCanvas& canvas = printer.Canvas();
-        canvas.Font.Name = ReportFontName;
-        canvas.Font.Size = ReportFontSize;
-        const int lineHeight = printer.PageHeight() / ReportLinesPerPage;
-        for (const ReportLine& line : lines)
-            canvas.TextOut(line.X, 1 + line.Slot * lineHeight, line.Text);
-        notice = printer.EndDoc();
+        notice = PrintJob([&lines](TPrinter& printer) {
+            TCanvas& canvas = printer.Canvas();
+            canvas.Font.Name = ReportFontName;
+            canvas.Font.Size = ReportFontSize;
+            const int lineHeight = printer.PageHeight() / ReportLinesPerPage;
+            for (const ReportLine& line : lines)
+                canvas.TextOut(line.X, 1 + line.Slot * lineHeight, line.Text);
+        });
     } catch (...) {
-        // Leave the window usable and the printer free for the next try; the error still goes on
-        // to the application's error report. A job refused because another is open is not ours to drop.
-        if (begun)
-            printer.Abort();
+        // Leave the window usable; the error still goes on to the application's error report.
         SetCaption(printButton, PrintCaption);
         throw;
     }

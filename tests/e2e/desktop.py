@@ -238,26 +238,42 @@ class Desktop:
 
         return pyatspi
 
-    def focused(self, application, window):
-        """What a screen reader says has the keyboard focus in the window of that title: (role, name,
-        the name of its parent), or None."""
+    def _windows(self, application, title):
+        """The top-level windows of the application, as a screen reader finds them, of that title."""
         pyatspi = self._pyatspi()
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name != application:
                 continue
             for top in app:
-                if top is None or top.name != window:
-                    continue
-                stack = [top]
-                while stack:
-                    node = stack.pop()
-                    role = node.getRoleName()
-                    # A list's chosen item says it is focused whether or not its list is.
-                    if role != "list item" and node.getState().contains(pyatspi.STATE_FOCUSED):
-                        parent = node.parent
-                        return role, node.name, parent.name if parent is not None else None
-                    stack.extend(c for c in node if c is not None)
+                if top is not None and top.name == title:
+                    yield top
+
+    def _find(self, application, title, answer):
+        """The first answer (not None) that answer(node) gives, depth first through the windows of that
+        title; None when no node gives one."""
+        for top in self._windows(application, title):
+            stack = [top]
+            while stack:
+                node = stack.pop()
+                found = answer(node)
+                if found is not None:
+                    return found
+                stack.extend(c for c in node if c is not None)
         return None
+
+    def focused(self, application, window):
+        """What a screen reader says has the keyboard focus in the window of that title: (role, name,
+        the name of its parent), or None."""
+        pyatspi = self._pyatspi()
+
+        def answer(node):
+            # A list's chosen item says it is focused whether or not its list is.
+            if node.getRoleName() != "list item" and node.getState().contains(pyatspi.STATE_FOCUSED):
+                parent = node.parent
+                return node.getRoleName(), node.name, parent.name if parent is not None else None
+            return None
+
+        return self._find(application, window, answer)
 
     def tree(self, application, window):
         """What a screen reader finds in the window of that title, in order: dicts of role, name, the
@@ -282,56 +298,38 @@ class Desktop:
                 if child is not None:
                     walk(child, node.name)
 
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != application:
-                continue
-            for top in app:
-                if top is not None and top.name == window:
-                    walk(top, None)
-                    return nodes
+        for top in self._windows(application, window):
+            walk(top, None)
+            return nodes
         return None
 
     def text_at_caret(self, application, window, name):
         """The line at the caret of the text named name in the top-level window a screen reader
         names window: where a reader starts reading."""
-        pyatspi = self._pyatspi()
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != application:
-                continue
-            for top in app:
-                if top is None or top.name != window:
-                    continue
-                stack = [top]
-                while stack:
-                    node = stack.pop()
-                    if node.name == name:
-                        try:
-                            text = node.queryText()
-                        except NotImplementedError:
-                            continue
-                        return text.getText(text.caretOffset, text.characterCount).split("\n", 1)[0].strip()
-                    stack.extend(c for c in node if c is not None)
-        return None
+
+        def answer(node):
+            if node.name != name:
+                return None
+            try:
+                text = node.queryText()
+            except NotImplementedError:
+                return None
+            return text.getText(text.caretOffset, text.characterCount).split("\n", 1)[0].strip()
+
+        return self._find(application, window, answer)
 
     def box_text(self, application, caption):
         """The text of a message box, as a screen reader reads it: the description of the alert
         named by the caption, or else the text of its label."""
-        pyatspi = self._pyatspi()
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != application:
-                continue
-            for window in app:
-                if window is None or window.name != caption:
-                    continue
-                stack = [window]
-                while stack:
-                    node = stack.pop()
-                    if node.getRoleName() in ("alert", "dialog") and node.description:
-                        return node.description
-                    if node.getRoleName() == "label" and node.name:
-                        return node.name
-                    stack.extend(c for c in node if c is not None)
-        return None
+
+        def answer(node):
+            if node.getRoleName() in ("alert", "dialog") and node.description:
+                return node.description
+            if node.getRoleName() == "label" and node.name:
+                return node.name
+            return None
+
+        return self._find(application, caption, answer)
 
 
 class Cards:

@@ -90,12 +90,7 @@ std::vector<PrintLine> LayOutForPrinting(QTextDocument& source, int start, int e
 
 void PrintSection(QTextDocument& document, int start, int end) {
     const std::vector<PrintLine> lines = LayOutForPrinting(document, start, end);
-    TPrinter& printer = Printer();
-    bool begun = false;
-    QString notice;
-    try {
-        printer.BeginDoc();
-        begun = true;
+    const QString notice = PrintJob([&lines](TPrinter& printer) {
         const int bottom = printer.PageHeight() - PrintTop;
         int pageTop = 0; // the topic's y at the top of the page
         for (const PrintLine& line : lines) {
@@ -106,14 +101,7 @@ void PrintSection(QTextDocument& document, int start, int end) {
             printer.Canvas().Font = line.Font;
             printer.Canvas().TextOut(PrintLeft + line.X, PrintTop + line.Y - pageTop, line.Text);
         }
-        notice = printer.EndDoc();
-    } catch (...) {
-        // The printer is free again for the next try; the error goes on to the application's report.
-        // A job refused because another is open is not ours to drop.
-        if (begun)
-            printer.Abort();
-        throw;
-    }
+    });
     // Queued on a paused printer: the reader must know it will not come out yet.
     if (!notice.isEmpty())
         ShowPrintNotice(notice);
