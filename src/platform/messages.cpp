@@ -70,6 +70,9 @@ int TitleBarWidth(const QString& caption) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             QMessageBox::Icon icon, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, parent);
+    // Texts come from the program, the charts, the print service and the help file's links: shown as
+    // they are, never read as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     // A screen reader reads the caption and the text as the box opens.
     box->setAccessibleName(caption);

@@ -2,9 +2,11 @@
 #include "platform/fonts.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -119,6 +121,17 @@ TEST(Messages, EveryBoxIsWideEnoughForItsWholeCaption) {
         EXPECT_GE(box->width(), title.horizontalAdvance(caption) + 4 * title.height()) << caption;
         box->close();
     }
+}
+
+// A box shows its text as it is: an address or a service's reason that looks like markup stays text.
+TEST(Messages, ABoxShowsMarkupAsPlainText) {
+    const QString text = QStringLiteral("&lt;img src=\"/dev/zero\"&gt; <b>not bold</b>");
+    const auto box = MakeMessageBox(text, QStringLiteral("QUILLMAR32"), QMessageBox::Information);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+        return label->text() == text && label->textFormat() == Qt::PlainText;
+    }));
 }
 
 TEST(CreateForm, RunsFormCreateAndTheFirstFormBecomesTheMainForm) {
