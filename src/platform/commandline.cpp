@@ -3,10 +3,6 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#ifndef QUILLMAR_VERSION
-#define QUILLMAR_VERSION "2.0"
-#endif
-
 namespace {
 
 constexpr int UsageError = 2;

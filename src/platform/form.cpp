@@ -33,15 +33,18 @@ void TForm::CentreOnScreen() {
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
+void ShowRestored(QWidget* window) {
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+}
+
 void TForm::Show() {
     if (!centred_) {
         CentreOnScreen();
         centred_ = true;
     }
-    // A minimised window comes back as it was before, maximised or not.
-    if (windowState() & Qt::WindowMinimized)
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    ShowRestored(this);
     raise();
     activateWindow();
     emit Shown();

@@ -7,6 +7,9 @@
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
+// Shows a top-level window, restored first if it was minimised (maximised or not, as it was).
+void ShowRestored(QWidget* window);
+
 // The form's close event: sender and the close action, which the handler may change.
 using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
 

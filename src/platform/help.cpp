@@ -88,9 +88,7 @@ bool HelpBrowser::ShowHelp(const QString& helpFile, int command, int data) {
     window->PlaceBeside(asker);
     // Shown before it scrolls, so that the topic is found at the text's final width; a viewer the
     // reader minimised comes back.
-    if (window->windowState() & Qt::WindowMinimized)
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
+    ShowRestored(window);
     window->OpenAnchor(anchor);
     window->raise();
     window->activateWindow();

@@ -19,10 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef QUILLMAR_VERSION
-#define QUILLMAR_VERSION "2.0"
-#endif
-
 namespace {
 
 std::string Quoted(std::string_view text) {

@@ -65,6 +65,13 @@ TEST_F(ChartFileTest, OpenFailuresCarryTheRunTimesNumbers) {
     EXPECT_EQ(CodeOf([&] { file.Open("missing/deeper", 20); }), 2);
     WriteFile("plain", "x");
     EXPECT_EQ(CodeOf([&] { file.Open("plain/deeper", 20); }), 3);
+    // The error names the file it met, whichever step failed.
+    try {
+        file.Open("dir", 20);
+        ADD_FAILURE() << "a directory opened as a chart";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Erreur E/S 5 (dir)");
+    }
     EXPECT_FALSE(file.IsOpen());
 }
 

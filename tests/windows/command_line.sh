@@ -8,6 +8,7 @@ charts=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 failures=0
+passes=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,6 +29,7 @@ expect() {
     failures=$((failures + 1))
   else
     echo "ok   $what"
+    passes=$((passes + 1))
   fi
 }
 
@@ -46,6 +48,7 @@ pid=$!
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then
   echo "ok   quillmar -platform offscreen -style Fusion starts"
+  passes=$((passes + 1))
   kill "$pid"
   wait "$pid" 2>/dev/null
 else
@@ -55,5 +58,5 @@ else
   failures=$((failures + 1))
 fi
 
-echo "$((9 - failures)) passed, $failures failed"
+echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
