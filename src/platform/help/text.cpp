@@ -1,5 +1,6 @@
 #include "platform/help/text.h"
 
+#include "platform/help/accessible.h"
 #include "platform/help/check.h"
 
 #include <QFileInfo>
@@ -17,6 +18,11 @@ QString LocalFileOf(const QUrl& name, const QString& folder) {
     if (!url.isLocalFile())
         return {};
     return QFileInfo(url.toLocalFile()).canonicalFilePath();
+}
+
+void HelpText::Follow(const QString& href) {
+    const QUrl url(href);
+    emit anchorClicked(url.isRelative() ? source().resolved(url) : url);
 }
 
 // By the address the viewer gave it (the file may have gone since it was read), or by any other name
@@ -95,6 +101,7 @@ bool HelpText::focusNextPrevChild(bool next) {
         selection.setPosition(link.Start);
         selection.setPosition(link.End, QTextCursor::KeepAnchor);
         setTextCursor(selection);
+        LinkFocused(this);
         return true;
     }
     QTextCursor plain(document());

@@ -3,7 +3,7 @@
 // goes to is the help file the viewer has checked, and it is given the text that was checked, never
 // what the file holds by then; pictures and style sheets load only from the help file's own folder, as
 // regular files of bounded size; everything else is refused. Tooltips from the file show as plain
-// text; Tab goes through the links in view.
+// text; Tab goes through the links in view. A screen reader reads it as a document (accessible.h).
 
 #include <QTextBrowser>
 #include <vector>
@@ -25,6 +25,8 @@ public:
     // Whether a link or a source names the help file shown.
     bool IsHelpFile(const QUrl& name) const;
     QVariant loadResource(int type, const QUrl& name) override;
+    // Follows a link of the text as a click on it does.
+    void Follow(const QString& href);
     // Alt+Up: the help has no home page; F1 goes to its contents.
     void home() override {}
 

@@ -1,6 +1,7 @@
 #include "platform/help/window.h"
 
 #include "platform/help.h"
+#include "platform/help/accessible.h"
 #include "platform/help/button.h"
 #include "platform/help/check.h"
 #include "platform/help/print.h"
@@ -74,7 +75,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     // A top-level of its own: the windows it serves hide and show while it stays open.
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setAccessibleName(QStringLiteral("Help"));
+    // A screen reader names it by its caption, as the window manager does.
+    InstallHelpAccessibility();
     resize(ViewerSize);
     CreateControls();
     SetTabOrder();

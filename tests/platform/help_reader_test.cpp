@@ -1,0 +1,213 @@
+// The help viewer as a screen reader finds it, in process: the frame named by its caption, the text as
+// a document with its text, its links (named, jumping, focused by Tab) and its tables with their cells.
+// The same tree on the real AT-SPI bus is tests/e2e/help_reader.py's.
+
+#include "help_folder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString HelpName = QStringLiteral("READER.HLP");
+
+// A link split over two fragments, a table with a heading row and a link in a cell, and the topics the
+// links lead to.
+QByteArray ReaderHelpFile() {
+    return "<html><body>"
+           "<h1><a name=\"contents\"></a>Contents</h1>"
+           "<p>Start at <a href=\"#context2\">the second topic</a> or at "
+           "<a href=\"#context3\">the <b>third</b> one</a>.</p>"
+           "<table border=\"1\"><tr><th>Shaft</th><th>Weight</th></tr>"
+           "<tr><td>2114</td><td>285 grains, <a href=\"#context3\">why</a></td></tr>"
+           "<tr><td>2213</td><td>310 grains</td></tr></table>"
+           "<p>After the table.</p>"
+           "<h1><a name=\"context2\"></a>Second topic</h1><p>Alpha.</p>"
+           "<h1><a name=\"context3\"></a>Third topic</h1><p>Bravo.</p>"
+           "</body></html>";
+}
+
+struct Seen {
+    QAccessible::Role Role;
+    QString Name;
+    bool operator==(const Seen&) const = default;
+};
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << '{' << seen.Role << ", \"" << seen.Name.toStdString() << "\"}";
+}
+
+std::vector<Seen> ChildrenOf(QAccessibleInterface* parent) {
+    std::vector<Seen> seen;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        EXPECT_NE(child, nullptr) << i;
+        if (!child)
+            continue;
+        // Each child knows its place.
+        EXPECT_EQ(child->parent(), parent) << i;
+        EXPECT_EQ(parent->indexOfChild(child), i);
+        seen.push_back({child->role(), child->text(QAccessible::Name)});
+    }
+    return seen;
+}
+
+// The focused objects under an interface, depth first.
+void FocusedUnder(QAccessibleInterface* node, std::vector<Seen>& focused) {
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) {
+            if (child->state().focused)
+                focused.push_back({child->role(), child->text(QAccessible::Name)});
+            FocusedUnder(child, focused);
+        }
+}
+
+class HelpReader : public HelpFolder {
+protected:
+    void SetUp() override {
+        HelpFolder::SetUp();
+        Write(HelpName, ReaderHelpFile());
+    }
+    HelpBrowser& Open(int command = HELP_CONTENTS, int data = 0) {
+        HelpBrowser& viewer = RealHelpViewer();
+        EXPECT_TRUE(viewer.ShowHelp(HelpName, command, data));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.Window()));
+        return viewer;
+    }
+    static QAccessibleInterface* Document() {
+        return QAccessible::queryAccessibleInterface(RealHelpViewer().Browser());
+    }
+};
+
+TEST_F(HelpReader, TheWindowIsAFrameNamedByItsCaptionAndItsTextADocument) {
+    HelpBrowser& viewer = Open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(viewer.Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("READER.HLP - Help"));
+
+    QAccessibleInterface* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->role(), QAccessible::Document);
+    EXPECT_EQ(document->text(QAccessible::Name), QStringLiteral("Help text"));
+    EXPECT_TRUE(document->state().readOnly);
+    // One character a position of the text, every break a line break.
+    QAccessibleTextInterface* text = document->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QTextDocument& shown = *viewer.Browser()->document();
+    ASSERT_EQ(text->characterCount(), shown.characterCount() - 1);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Contents\nStart at the second topic or at the third one.\n")))
+        << all.left(80).toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Shaft\nWeight\n2114\n285 grains, why\n"))) << all.toStdString();
+    for (const QChar mark : {QChar(QChar::ParagraphSeparator), QChar(0xfdd0), QChar(0xfdd1)})
+        EXPECT_FALSE(all.contains(mark)) << int(mark.unicode());
+    // The caret is the text cursor's; a line is read to its end.
+    const int second = static_cast<int>(all.indexOf(QStringLiteral("the second topic")));
+    text->setCursorPosition(second);
+    EXPECT_EQ(viewer.Browser()->textCursor().position(), second);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(second, QAccessible::WordBoundary, &start, &end).trimmed(),
+              QStringLiteral("the"));
+    EXPECT_EQ(text->textAtOffset(second, QAccessible::LineBoundary, &start, &end).trimmed(),
+              QStringLiteral("Start at the second topic or at the third one."));
+}
+
+TEST_F(HelpReader, LinksAndTablesAreObjectsInTheTextsOrder) {
+    Open();
+    QAccessibleInterface* document = Document();
+    ASSERT_NE(document, nullptr);
+    const std::vector<Seen> top = {{QAccessible::Link, QStringLiteral("the second topic")},
+                                   {QAccessible::Link, QStringLiteral("the third one")},
+                                   {QAccessible::Table, QStringLiteral("Shaft, Weight")}};
+    EXPECT_EQ(ChildrenOf(document), top);
+    ASSERT_EQ(document->childCount(), 3);
+
+    QAccessibleInterface* link = document->child(0);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    EXPECT_EQ(link->actionInterface()->actionNames(), QStringList{QStringLiteral("jump")});
+    EXPECT_TRUE(link->state().focusable);
+    EXPECT_TRUE(document->rect().contains(link->rect().center()));
+
+    // The table row by row, a cell named by its text and holding its link.
+    QAccessibleInterface* table = document->child(2);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), 2);
+    const std::vector<Seen> cells = {
+        {QAccessible::Cell, QStringLiteral("Shaft")}, {QAccessible::Cell, QStringLiteral("Weight")},
+        {QAccessible::Cell, QStringLiteral("2114")},  {QAccessible::Cell, QStringLiteral("285 grains, why")},
+        {QAccessible::Cell, QStringLiteral("2213")},  {QAccessible::Cell, QStringLiteral("310 grains")}};
+    EXPECT_EQ(ChildrenOf(table), cells);
+    QAccessibleInterface* weight = grid->cellAt(1, 1);
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(weight, table->child(3));
+    QAccessibleTableCellInterface* cell = weight->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), 1);
+    EXPECT_EQ(cell->columnIndex(), 1);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Weight"));
+    EXPECT_EQ(ChildrenOf(weight), (std::vector<Seen>{{QAccessible::Link, QStringLiteral("why")}}));
+
+    // Another file read: the objects are the new text's.
+    Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Other</h1>"
+                    "<p><a href=\"#contents\">only link</a></p></body></html>");
+    Open();
+    EXPECT_EQ(ChildrenOf(Document()), (std::vector<Seen>{{QAccessible::Link, QStringLiteral("only link")}}));
+}
+
+TEST_F(HelpReader, ALinksJumpGoesWhereAClickGoes) {
+    HelpBrowser& viewer = Open();
+    struct Row {
+        int Link;
+        QString Topic;
+    };
+    for (const Row& row : {Row{0, QStringLiteral("Second topic")}, Row{1, QStringLiteral("Third topic")}}) {
+        SCOPED_TRACE(row.Topic.toStdString());
+        viewer.Contents();
+        QAccessibleInterface* link = Document()->child(row.Link);
+        ASSERT_NE(link, nullptr);
+        link->actionInterface()->doAction(QStringLiteral("jump"));
+        // A jump comes after the reader's call has returned.
+        EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
+        QTRY_COMPARE(viewer.TopicTitle(), row.Topic);
+    }
+    viewer.Back();
+    EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
+}
+
+TEST_F(HelpReader, TabOntoALinkGivesThatLinkTheFocus) {
+    HelpBrowser& viewer = Open();
+    QTextBrowser* browser = viewer.Browser();
+    browser->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.Window()));
+    ASSERT_TRUE(browser->hasFocus());
+    // Each Tab moves the focus to the next link, in a cell too; the document around it is not focused.
+    // (The focus event each Tab sends is checked on the bus, by tests/e2e/help_reader.py.)
+    for (const QString& link :
+         {QStringLiteral("the second topic"), QStringLiteral("the third one"), QStringLiteral("why")}) {
+        SCOPED_TRACE(link.toStdString());
+        QTest::keyClick(browser, Qt::Key_Tab);
+        std::vector<Seen> focused;
+        FocusedUnder(Document(), focused);
+        EXPECT_EQ(focused, (std::vector<Seen>{{QAccessible::Link, link}}));
+        EXPECT_FALSE(Document()->state().focused);
+    }
+    // Past the last link in view, the focus leaves the text.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_FALSE(browser->hasFocus());
+    std::vector<Seen> focused;
+    FocusedUnder(Document(), focused);
+    EXPECT_TRUE(focused.empty());
+}
+
+} // namespace
