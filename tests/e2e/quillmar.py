@@ -178,7 +178,7 @@ class Quillmar:
 
     def help_topic(self):
         """The heading the help viewer shows its reader first: the line at its text's caret."""
-        return self.desktop.text_at_caret("quillmar", "Help", "Help text")
+        return self.desktop.text_at_caret("quillmar", HELP, "Help text")
 
     # ---- boxes
     def box(self, timeout=10):
