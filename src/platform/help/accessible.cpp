@@ -662,6 +662,9 @@ void InstallHelpAccessibility() {
 }
 
 void LinkFocused(HelpText* text) {
+    // Without a reader listening, nothing is made for nobody.
+    if (!QAccessible::isActive())
+        return;
     auto* document = dynamic_cast<TextAccessible*>(QAccessible::queryAccessibleInterface(text));
     if (!document)
         return;
