@@ -3,7 +3,8 @@
 with a window manager and the accessibility bus, the help opened from the keyboard (Alt+H in the main
 window), and what a reader receives: the frame named by the viewer's caption; the help text as a
 document with its text; its links as link objects named by their text, one of them followed through its
-"jump" action; Tab's focus events landing on the links; and a table read cell by cell.
+"jump" action (the focus back on the text, at the place reached); Tab's focus events landing on the
+links; and a table read cell by cell.
 
     help_reader.py --program build/quillmar --charts build [--keep]
 """
@@ -160,8 +161,11 @@ def run(args, workdir):
         def jump():
             link = find(document, lambda n: n.getRoleName() == "link" and n.name == "Wood arrows")
             expect(link is not None, "no link 'Wood arrows'")
-            link.queryAction().doAction(0)
+            # The focus is on a link (Tab put it there): after the jump it is the text's again, read from
+            # the place reached.
+            seen = focus_events(desktop, lambda: link.queryAction().doAction(0))
             poll("the topic the link leads to", lambda: q.help_topic() == "Wood arrows", timeout=5)
+            expect(seen == [("document frame", "Help text")], f"after the jump the focus went to {seen}")
 
         for what, function in [("the frame", the_frame), ("the document", the_document),
                                ("the links", the_links), ("a table", the_table),

@@ -29,7 +29,7 @@ QByteArray ReaderHelpFile() {
            "<table border=\"1\"><tr><th>Shaft</th><th>Weight</th></tr>"
            "<tr><td>2114</td><td>285 grains, <a href=\"#context3\">why</a></td></tr>"
            "<tr><td>2213</td><td>310 grains</td></tr></table>"
-           "<p>After the table.</p>"
+           "<p>After the table, <a href=\"https://example.org/arrows\">the maker</a>.</p>"
            "<h1><a name=\"context2\"></a>Second topic</h1><p>Alpha.</p>"
            "<h1><a name=\"context3\"></a>Third topic</h1><p>Bravo.</p>"
            "</body></html>";
@@ -126,9 +126,14 @@ TEST_F(HelpReader, LinksAndTablesAreObjectsInTheTextsOrder) {
     ASSERT_NE(document, nullptr);
     const std::vector<Seen> top = {{QAccessible::Link, QStringLiteral("the second topic")},
                                    {QAccessible::Link, QStringLiteral("the third one")},
-                                   {QAccessible::Table, QStringLiteral("Shaft, Weight")}};
+                                   {QAccessible::Table, QStringLiteral("Shaft, Weight")},
+                                   {QAccessible::Link, QStringLiteral("the maker")}};
     EXPECT_EQ(ChildrenOf(document), top);
-    ASSERT_EQ(document->childCount(), 3);
+    ASSERT_EQ(document->childCount(), 4);
+    // A link out of the help says where it leads.
+    EXPECT_EQ(document->child(0)->text(QAccessible::Description), QString());
+    EXPECT_EQ(document->child(3)->text(QAccessible::Description),
+              QStringLiteral("https://example.org/arrows"));
 
     QAccessibleInterface* link = document->child(0);
     ASSERT_NE(link->actionInterface(), nullptr);
@@ -193,14 +198,16 @@ TEST_F(HelpReader, TabOntoALinkGivesThatLinkTheFocus) {
     ASSERT_TRUE(browser->hasFocus());
     // Each Tab moves the focus to the next link, in a cell too; the document around it is not focused.
     // (The focus event each Tab sends is checked on the bus, by tests/e2e/help_reader.py.)
-    for (const QString& link :
-         {QStringLiteral("the second topic"), QStringLiteral("the third one"), QStringLiteral("why")}) {
+    for (const QString& link : {QStringLiteral("the second topic"), QStringLiteral("the third one"),
+                                QStringLiteral("why"), QStringLiteral("the maker")}) {
         SCOPED_TRACE(link.toStdString());
         QTest::keyClick(browser, Qt::Key_Tab);
         std::vector<Seen> focused;
         FocusedUnder(Document(), focused);
         EXPECT_EQ(focused, (std::vector<Seen>{{QAccessible::Link, link}}));
         EXPECT_FALSE(Document()->state().focused);
+        // The link's mark is its focus, not a selection a reader would announce.
+        EXPECT_EQ(Document()->textInterface()->selectionCount(), 0);
     }
     // Past the last link in view, the focus leaves the text.
     QTest::keyClick(browser, Qt::Key_Tab);

@@ -14,6 +14,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -358,15 +359,18 @@ public:
     }
 
     // QAccessibleTextInterface: positions are the document's.
+    // The selection Tab makes to mark the link it moved to is that link's focus, not a selection of text
+    // (a reader would say "selected" and "unselected" around every link).
+    bool Selects() const { return Text()->textCursor().hasSelection() && FocusedLink() < 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         const QTextCursor cursor = Text()->textCursor();
         *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && cursor.hasSelection()) {
+        if (selectionIndex == 0 && Selects()) {
             *startOffset = cursor.selectionStart();
             *endOffset = cursor.selectionEnd();
         }
     }
-    int selectionCount() const override { return Text()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return Selects() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override {
         if (selectionIndex != 0)
@@ -562,8 +566,11 @@ QString PartAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
         return Own().Name;
-    case QAccessible::Description:
-        return Own().Role == QAccessible::Link ? Own().Href : QString();
+    case QAccessible::Description: {
+        // A link out of the help says where it leads; one inside it, only its text.
+        const QString scheme = QUrl(Own().Href).scheme().toLower();
+        return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? Own().Href : QString();
+    }
     default:
         return {};
     }
@@ -673,6 +680,13 @@ void LinkFocused(HelpText* text) {
         QAccessibleEvent event(part, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void PlaceReached(HelpText* text) {
+    if (!QAccessible::isActive() || !text->hasFocus())
+        return;
+    QAccessibleEvent event(text, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace help

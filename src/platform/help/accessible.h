@@ -19,5 +19,8 @@ void InstallHelpAccessibility();
 
 // Tells a screen reader that the link the help text's cursor selects has the focus.
 void LinkFocused(HelpText* text);
+// Tells a screen reader that the help text, when it has the focus, now reads from another place (a
+// link followed, Back, Forward): the text takes the focus again, so that the reader reads on from there.
+void PlaceReached(HelpText* text);
 
 } // namespace help

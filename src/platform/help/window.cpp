@@ -301,6 +301,7 @@ void HelpWindow::Show(const Place& place) {
     SayStatus({});
     UpdateCommands();
     findBar_->TopicChanged();
+    PlaceReached(Text);
 }
 
 // Back or Forward: the help text has gone to the place in its history and put back the view the reader
@@ -320,6 +321,7 @@ void HelpWindow::Returned() {
     SayStatus({});
     UpdateCommands();
     findBar_->TopicChanged();
+    PlaceReached(Text);
 }
 
 // Where the scroll bar stands with the line that holds position at the top of the view, as far as it
