@@ -4,7 +4,7 @@ with a window manager and the accessibility bus, the help opened from the keyboa
 window), and what a reader receives: the frame named by the viewer's caption; the help text as a
 document with its text; its links as link objects named by their text, one of them followed through its
 "jump" action (the focus back on the text, at the place reached); Tab's focus events landing on the
-links; and a table read cell by cell.
+links; a table read cell by cell; and the caret the arrows move, as a reader listens.
 
     help_reader.py --program build/quillmar --charts build [--keep]
 """
@@ -121,7 +121,8 @@ def run(args, workdir):
             text = document.queryText()
             whole = text.getText(0, text.characterCount)
             expect(text.characterCount > 10000, f"the text has only {text.characterCount} characters")
-            expect(whole.lstrip().startswith("QUILLMAR 2.0 Help — Contents"), f"the text starts {whole[:60]!r}")
+            expect(whole.lstrip().startswith("QUILLMAR 2.0 Help — Contents"),
+                   f"the text starts {whole[:60]!r}")
             expect("\ufdd0" not in whole and "\u2029" not in whole, "the text holds break markers")
 
         def the_links():
@@ -167,9 +168,20 @@ def run(args, workdir):
             poll("the topic the link leads to", lambda: q.help_topic() == "Wood arrows", timeout=5)
             expect(seen == [("document frame", "Help text")], f"after the jump the focus went to {seen}")
 
+        def caret():
+            # With a reader listening the text has a caret: Down moves it to the next line.
+            text = document.queryText()
+            before = text.caretOffset
+            q.key("Down")
+            poll("the caret a line down", lambda: document.queryText().caretOffset > before, timeout=5)
+            line = q.help_topic()
+            expect(line.startswith('The window "Wood Arrows - QUILLMAR 2.0" finds'),
+                   f"the line below the heading reads {line!r}")
+
         for what, function in [("the frame", the_frame), ("the document", the_document),
                                ("the links", the_links), ("a table", the_table),
-                               ("Tab onto the links", tab_onto_links), ("a link's jump", jump)]:
+                               ("Tab onto the links", tab_onto_links), ("a link's jump", jump),
+                               ("the caret", caret)]:
             check(results, what, function)
             q.alive()
     failed = [what for what, error in results if error is not None]

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -182,6 +183,10 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 
 void HelpWindow::Load(const QString& helpFile) {
     setWindowTitle(helpFile + QStringLiteral(" - Help"));
+    // While a screen reader listens, the help text has a caret, as a document in a browser has: the
+    // arrows move it a line or a character, and the reader reads what it moves over.
+    const auto caret = QAccessible::isActive() ? Qt::TextSelectableByKeyboard : Qt::NoTextInteraction;
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | caret);
     const QString found = FindHelpFile(helpFile);
     const QFileInfo info(found);
     if (!found.isEmpty() && info.canonicalFilePath() == path_ && info.lastModified() == modified_ &&
