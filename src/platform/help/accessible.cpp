@@ -39,6 +39,7 @@ struct Part {
     bool HeaderRow = false;    // a table's first row heads its columns
     std::vector<int> Grid;     // a table's: the cell that covers each row and column, row by row
     int Parent = NoParent;
+    int Slot = 0; // its place among its parent's children
     std::vector<int> Children;
 };
 
@@ -85,7 +86,9 @@ private:
 
     int Push(Part part) {
         const int index = static_cast<int>(parts_.size());
-        (part.Parent == NoParent ? top_ : parts_[part.Parent].Children).push_back(index);
+        std::vector<int>& siblings = part.Parent == NoParent ? top_ : parts_[part.Parent].Children;
+        part.Slot = static_cast<int>(siblings.size());
+        siblings.push_back(index);
         parts_.push_back(std::move(part));
         return index;
     }
@@ -251,6 +254,9 @@ public:
     int rowExtent() const override { return Own().RowSpan; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    const TextAccessible* Owner() const { return owner_; }
+    int Index() const { return index_; }
+
 private:
     const Part& Own() const;
 
@@ -291,11 +297,15 @@ public:
                 new PartAccessible(const_cast<TextAccessible*>(this), index));
         return QAccessible::accessibleInterface(id);
     }
+    // The part an interface stands for; -1 when it is none of this text's.
     int IndexOf(const QAccessibleInterface* part) const {
-        for (size_t i = 0; i < ids_.size(); ++i)
-            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == part)
-                return static_cast<int>(i);
-        return -1;
+        const auto* own = dynamic_cast<const PartAccessible*>(part);
+        return own && own->Owner() == this ? own->Index() : -1;
+    }
+    // The place of a part among the children of parent; -1 when it is not one of them.
+    int SlotUnder(const QAccessibleInterface* part, int parent) const {
+        const int index = IndexOf(part);
+        return index >= 0 && PartAt(index).Parent == parent ? PartAt(index).Slot : -1;
     }
 
     // The part's place on the screen: from the start of its first line to the end of its last.
@@ -346,11 +356,7 @@ public:
         return index >= 0 && index < static_cast<int>(top.size()) ? Interface(top[static_cast<size_t>(index)])
                                                                   : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<int>& top = Built().Top();
-        const auto found = std::find(top.begin(), top.end(), IndexOf(child));
-        return found == top.end() ? -1 : static_cast<int>(found - top.begin());
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return SlotUnder(child, NoParent); }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < childCount(); ++i)
             if (QAccessibleInterface* part = child(i); part && part->rect().contains(x, y))
@@ -550,9 +556,7 @@ int PartAccessible::childCount() const {
 }
 
 int PartAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const std::vector<int>& children = Own().Children;
-    const auto found = std::find(children.begin(), children.end(), owner_->IndexOf(child));
-    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    return owner_->SlotUnder(child, index_);
 }
 
 QAccessibleInterface* PartAccessible::childAt(int x, int y) const {
