@@ -26,14 +26,14 @@ public:
 private:
     static SoundService* Load() {
         using Factory = SoundService* (*)();
-        // In sound/ beside the program (the build tree), then in lib/quillmar/ beside the folder the
-        // program lies in (an install: /usr/bin/quillmar loads /usr/lib/quillmar/libquillmar-sound.so),
+        // In sound/ beside the program (the build tree), then in lib/quillmar/sound/ beside the folder the
+        // program lies in (installed, /usr/bin/quillmar loads /usr/lib/quillmar/sound/libquillmar-sound.so),
         // then where the library search path finds it.
         QStringList places;
         if (QCoreApplication::instance()) {
             const QDir folder(QCoreApplication::applicationDirPath());
             places << folder.filePath(QStringLiteral("sound/libquillmar-sound"))
-                   << folder.filePath(QStringLiteral("../lib/quillmar/libquillmar-sound"));
+                   << folder.filePath(QStringLiteral("../lib/quillmar/sound/libquillmar-sound"));
         }
         places << QStringLiteral("quillmar-sound");
         for (const QString& place : places) {
