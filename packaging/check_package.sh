@@ -81,7 +81,8 @@ version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/
 echo "check_package: quillmar --version without a display: $version"
 
 # 3. An archer edits the wood chart in their own chart folder, as the manual page shows, and both the
-#    chart tool and the program, started in the archer's home folder (which holds no chart), read it.
+#    chart tool and the program, started in the archer's home folder (which holds no chart), read it;
+#    the program's help viewer reads the archer's own help file likewise.
 useradd -m -s /bin/bash "$user" || fail "useradd $user failed"
 user_made=1
 as_user() { runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
@@ -107,10 +108,14 @@ echo "check_package: the installed chart tool reads the archer's own wood chart"
 shared=$(mktemp -d /tmp/quillmar-package-XXXXXX) && chmod 755 "$shared" || fail "no shared folder"
 cp "$source_dir/tests/e2e/desktop.py" "$source_dir/tests/e2e/quillmar.py" "$here/check_user_chart.py" "$shared/" ||
   fail "cannot copy the test helpers"
+# The archer's own help file too, with the wood topic's heading changed.
+as_user sh -c 'sed "s|<h1>Wood arrows</h1>|<h1>Wood arrows, our own notes</h1>|" /usr/share/quillmar/QUILLMAR.HLP \
+  > ~/data/quillmar/QUILLMAR.HLP && grep -q "our own notes" ~/data/quillmar/QUILLMAR.HLP' ||
+  fail "the archer could not make an own help file"
 as_user mkdir -p "/home/$user/desktop"
 as_user env XDG_DATA_HOME="/home/$user/data" PYTHONPATH="$shared" \
-  timeout 120 /usr/bin/python3 "$shared/check_user_chart.py" "/home/$user/desktop" EDITED 99 ||
-  { cat "/home/$user/desktop/quillmar.log" 2>/dev/null; fail "the installed program did not show the archer's own chart"; }
+  timeout 120 /usr/bin/python3 "$shared/check_user_chart.py" "/home/$user/desktop" EDITED 99 "Wood arrows, our own notes" ||
+  { cat "/home/$user/desktop/quillmar.log" 2>/dev/null; fail "the installed program did not show the archer's own chart and help file"; }
 
 # 4. Purge it, and nothing of it stays.
 pkill -KILL -u "$user" 2>/dev/null
