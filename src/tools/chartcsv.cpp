@@ -281,7 +281,8 @@ lookup reads the charts as the program does and prints what its window
 would show, through the program's own calculation. Each chart comes from the
 current directory if it holds it, else from $XDG_DATA_HOME/quillmar (by
 default ~/.local/share/quillmar), else from the shipped charts; with
---charts DIR, from DIR only. Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
+--charts DIR, from DIR only.
+Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
   wood    --bow-weight 40-99 [64]  --length 23-30 [28]
           --bow-type longbow|sight-window|recurve [recurve]
   easton  --bow-type recurve|round-wheel|soft-cam|hard-cam [recurve]
