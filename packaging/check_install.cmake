@@ -1,4 +1,5 @@
-# Installs the build into PREFIX and checks the layout and the launcher.
+# Installs the build into PREFIX and checks the layout, and that the installed chart tool, started in a
+# folder without charts, reads the charts installed with it.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,29 +10,33 @@ endif()
 
 set(failures "")
 foreach(path
-        ${APP_DIR}/quillmar ${APP_DIR}/QUILLMAR.DA1 ${APP_DIR}/QUILLMAR.DA2 ${APP_DIR}/QUILLMAR.DA3
-        ${APP_DIR}/QUILLMAR.HLP ${BIN_DIR}/quillmar ${BIN_DIR}/quillmar-charts
+        ${BIN_DIR}/quillmar ${BIN_DIR}/quillmar-charts ${LIB_DIR}/sound/libquillmar-sound.so
+        ${DATA_DIR}/quillmar/QUILLMAR.DA1 ${DATA_DIR}/quillmar/QUILLMAR.DA2 ${DATA_DIR}/quillmar/QUILLMAR.DA3
+        ${DATA_DIR}/quillmar/QUILLMAR.HLP
         ${DATA_DIR}/applications/${APP_ID}.desktop ${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml
         ${DATA_DIR}/icons/hicolor/64x64/apps/${APP_ID}.png ${DATA_DIR}/icons/hicolor/128x128/apps/${APP_ID}.png)
     if(NOT EXISTS "${PREFIX}/${path}")
         string(APPEND failures "not installed: ${path}\n")
     endif()
 endforeach()
-
-# Stand a stub in for the program that tells where it was started, then start it through the launcher,
-# called directly and through a link in another folder.
-file(WRITE "${PREFIX}/${APP_DIR}/quillmar" "#!/bin/sh\npwd -P\n")
-file(CHMOD "${PREFIX}/${APP_DIR}/quillmar" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-file(MAKE_DIRECTORY "${PREFIX}/elsewhere")
-file(CREATE_LINK "${PREFIX}/${BIN_DIR}/quillmar" "${PREFIX}/elsewhere/quillmar" SYMBOLIC)
-file(REAL_PATH "${PREFIX}/${APP_DIR}" expected)
-foreach(launcher "${PREFIX}/${BIN_DIR}/quillmar" "${PREFIX}/elsewhere/quillmar")
-    execute_process(COMMAND "${launcher}" WORKING_DIRECTORY /tmp
-                    OUTPUT_VARIABLE started OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT started STREQUAL expected)
-        string(APPEND failures "${launcher} started the program in '${started}' (status ${status}), not ${expected}\n")
+# Nothing but the data folder's files lies outside bin/, lib/quillmar/ and the desktop's folders.
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+foreach(path IN LISTS installed)
+    if(NOT path MATCHES "^(${BIN_DIR}|${LIB_DIR}|${DATA_DIR})/")
+        string(APPEND failures "installed outside bin, lib/quillmar and share: ${path}\n")
     endif()
 endforeach()
+
+# From a folder with no chart and an archer's folder with none, the installed tool reads the installed charts.
+file(MAKE_DIRECTORY "${PREFIX}/elsewhere" "${PREFIX}/no-user-charts")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}/no-user-charts
+                        "${PREFIX}/${BIN_DIR}/quillmar-charts" lookup wood
+                WORKING_DIRECTORY "${PREFIX}/elsewhere"
+                OUTPUT_VARIABLE answer ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT answer MATCHES "Spine")
+    string(APPEND failures "the installed quillmar-charts lookup wood, from a folder without charts, "
+                           "gave status ${status}: ${answer}${error}\n")
+endif()
 
 if(failures)
     message(FATAL_ERROR "${failures}")

@@ -26,7 +26,9 @@ constexpr QtOption QtOptions[] = {
 
 const char* Usage = R"(Usage: quillmar [OPTION]...
 QUILLMAR 2.0, a desktop calculator for archers: it picks the arrow shaft for a bow and a few shooting
-choices from the charts QUILLMAR.DA1, QUILLMAR.DA2 and QUILLMAR.DA3, read from the current folder.
+choices from the charts QUILLMAR.DA1, QUILLMAR.DA2 and QUILLMAR.DA3. Each chart and the help file
+QUILLMAR.HLP is read from the current folder if it holds it, else from $XDG_DATA_HOME/quillmar
+(~/.local/share/quillmar by default), else from the files shipped with the program.
 
   -h, --help       print this help and exit
   -v, --version    print the version and exit

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <utility>
 
 namespace {
 
 HelpViewer* installed = nullptr;
+std::optional<QStringList> helpFolders;
 
 } // namespace
 
@@ -31,13 +33,18 @@ HelpViewer& Help() {
 QString FindHelpFile(const QString& helpFile) {
     if (helpFile.isEmpty())
         return {};
-    const QStringList places = {QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    QStringList places = {QDir::currentPath()};
+    places += helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
     for (const QString& place : places) {
         const QFileInfo info(QDir(place), helpFile);
         if (info.isFile())
             return info.absoluteFilePath();
     }
     return {};
+}
+
+void SetHelpFolders(const QStringList& folders) {
+    helpFolders = folders;
 }
 
 QString HelpAnchor(int command, int data) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -35,9 +36,11 @@ HelpViewer& Help();
 // The real viewer, whichever is installed.
 class HelpBrowser& RealHelpViewer();
 
-// The help file by its bare name: in the current directory first, then beside the program.
-// Empty when neither holds it.
+// The help file by its bare name: in the current directory first, then in the folders set below, in
+// their order. Empty when none holds it.
 QString FindHelpFile(const QString& helpFile);
+// The folders looked in after the current directory; until set, the program's own folder.
+void SetHelpFolders(const QStringList& folders);
 
 // The anchor of a request in the help file: "contents" or "context<n>"; empty for other commands.
 QString HelpAnchor(int command, int data);

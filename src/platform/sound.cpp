@@ -26,11 +26,15 @@ public:
 private:
     static SoundService* Load() {
         using Factory = SoundService* (*)();
-        // In sound/ beside the program first, then where the executable's own search path finds it.
+        // In sound/ beside the program (the build tree), then in lib/quillmar/sound/ beside the folder the
+        // program lies in (installed, /usr/bin/quillmar loads /usr/lib/quillmar/sound/libquillmar-sound.so),
+        // then where the library search path finds it.
         QStringList places;
-        if (QCoreApplication::instance())
-            places << QDir(QCoreApplication::applicationDirPath())
-                          .filePath(QStringLiteral("sound/libquillmar-sound"));
+        if (QCoreApplication::instance()) {
+            const QDir folder(QCoreApplication::applicationDirPath());
+            places << folder.filePath(QStringLiteral("sound/libquillmar-sound"))
+                   << folder.filePath(QStringLiteral("../lib/quillmar/sound/libquillmar-sound"));
+        }
         places << QStringLiteral("quillmar-sound");
         for (const QString& place : places) {
             QLibrary library(place);

@@ -24,7 +24,8 @@ public:
 };
 
 // The service in use: the real one unless a test installed another. The real one is on Qt Multimedia,
-// in a library of its own (sound/libquillmar-sound.so beside the program) loaded with the first sound
+// in a library of its own (sound/libquillmar-sound.so beside the program in the build tree,
+// lib/quillmar/sound/libquillmar-sound.so beside bin/ once installed) loaded with the first sound
 // played, so a program that plays none never loads Qt Multimedia and all it brings. Where that library
 // cannot be loaded, sounds are not played and the program goes on.
 SoundService& CurrentSoundService();

@@ -1,5 +1,7 @@
 #include "selection/chartfile.h"
 
+#include "selection/datafiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -245,7 +247,8 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
         return;
     // No chart of that name: the run time's number for what open() says of it, or access denied
     // for what opens but is no regular file.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        ::open(FindDataFile(name, ChartFolders()).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw InOutError(IoCodeFromErrno(errno), name);
     ::close(fd);
@@ -254,12 +257,15 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
 
 bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing) {
     Close();
+    // The current folder's chart, or else the archer's own or the shipped one; errors name the chart
+    // by its bare name wherever it was found.
+    const std::string path = FindDataFile(name, ChartFolders());
     // Not blocking: a pipe or a device of that name is no chart and must not hold the lookup up.
-    const int fd = name.empty() ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         // Missing as ChartFileExists judges it; any other failure to open is an error.
-        if (name.empty() || err == ENOENT || err == ENOTDIR || !ChartFileExists(name))
+        if (path.empty() || err == ENOENT || err == ENOTDIR || !ChartFileExists(path))
             return false;
         throw InOutError(IoCodeFromErrno(err), name);
     }

@@ -1,6 +1,7 @@
 #include "tools/chartcsv.h"
 
 #include "selection/amo.h"
+#include "selection/datafiles.h"
 #include "selection/easton.h"
 #include "selection/wood.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include <fcntl.h>
@@ -275,9 +277,12 @@ every key the calculators can form that the chart lacks. dump refuses a chart
 with a partial record or a length byte above its capacity and names it;
 neither command cuts such a length byte to make the chart readable.
 
-lookup reads the charts as the program does (from the current directory, or
-DIR) and prints what its window would show, through the program's own
-calculation. Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
+lookup reads the charts as the program does and prints what its window
+would show, through the program's own calculation. Each chart comes from the
+current directory if it holds it, else from $XDG_DATA_HOME/quillmar (by
+default ~/.local/share/quillmar), else from the shipped charts; with
+--charts DIR, from DIR only.
+Choices, each --NAME VALUE or --NAME=VALUE (defaults in []):
   wood    --bow-weight 40-99 [64]  --length 23-30 [28]
           --bow-type longbow|sight-window|recurve [recurve]
   easton  --bow-type recurve|round-wheel|soft-cam|hard-cam [recurve]
@@ -790,12 +795,14 @@ int LookupAmo(Choices& choices, std::ostream& out, std::ostream& err) {
     return PrintAmo(selection, true, out, err) ? 0 : 1;
 }
 
-// The current directory for the length of a lookup: the program reads its charts from there.
+// The current directory for the length of a lookup, and the only folder it reads charts from.
 class ChartDirectory {
 public:
     explicit ChartDirectory(const std::string& directory) {
         if (directory.empty())
             return;
+        folders_ = ChartFolders();
+        SetChartFolders({});
         previous_ = std::filesystem::current_path();
         std::error_code failed;
         std::filesystem::current_path(directory, failed);
@@ -806,12 +813,15 @@ public:
         std::error_code ignored;
         if (!previous_.empty())
             std::filesystem::current_path(previous_, ignored);
+        if (folders_)
+            SetChartFolders(std::move(*folders_));
     }
     ChartDirectory(const ChartDirectory&) = delete;
     ChartDirectory& operator=(const ChartDirectory&) = delete;
 
 private:
     std::filesystem::path previous_;
+    std::optional<DataFolders> folders_;
 };
 
 int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

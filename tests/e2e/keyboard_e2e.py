@@ -263,6 +263,21 @@ def check_easton_card_layout(pdf):
 
 
 # ---------------------------------------------------------------- the run shared by the scenarios
+def private_program(program, workdir):
+    """A copy of the program laid out as installed, with an empty shipped folder and an empty folder of
+    the archer's own: each scenario's folder alone decides which charts the program finds, and a chart
+    missing there is missing."""
+    bin_folder = os.path.join(workdir, "install", "bin")
+    os.makedirs(bin_folder)
+    os.makedirs(os.path.join(workdir, "install", "share", "quillmar"))
+    os.makedirs(os.path.join(workdir, "user-data", "quillmar"))
+    os.environ["XDG_DATA_HOME"] = os.path.join(workdir, "user-data")
+    copy = os.path.join(bin_folder, "quillmar")
+    shutil.copy2(program, copy)
+    os.symlink(os.path.join(os.path.dirname(os.path.realpath(program)), "sound"), os.path.join(bin_folder, "sound"))
+    return copy
+
+
 class Run:
     def __init__(self, args, desktop, workdir, cards, charts):
         self.args, self.desktop, self.workdir, self.cards, self.charts = args, desktop, workdir, cards, charts
@@ -830,6 +845,7 @@ def main():
     passed, failed = [], []
     try:
         charts = Charts(args.chart_tool, args.charts, args.sources, os.path.join(workdir, "charts"))
+        args.program = private_program(args.program, workdir)
         with Desktop(workdir) as desktop:
             r = Run(args, desktop, workdir, cards, charts)
             for function in chosen:

@@ -91,4 +91,20 @@ TEST_F(HelpFolder, FileIsLookedForInTheCurrentFolderFirstThenBesideTheProgram) {
     QFile::remove(beside);
 }
 
+// As the program sets them: the archer's own folder, then the shipped one.
+TEST_F(HelpFolder, FileIsLookedForInTheFoldersSetAfterTheCurrentFolderInTheirOrder) {
+    const QString name = QStringLiteral("QUILLMAR.HLP");
+    ASSERT_TRUE(QDir(Path()).mkpath(QStringLiteral("user")) &&
+                QDir(Path()).mkpath(QStringLiteral("shipped")));
+    SetHelpFolders({Path(QStringLiteral("user")), Path(QStringLiteral("shipped"))});
+    EXPECT_TRUE(FindHelpFile(name).isEmpty());
+    Write(QStringLiteral("shipped/") + name, "<p>shipped</p>");
+    EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(QStringLiteral("shipped/") + name)).absoluteFilePath());
+    Write(QStringLiteral("user/") + name, "<p>user</p>");
+    EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(QStringLiteral("user/") + name)).absoluteFilePath());
+    Write(name, "<p>here</p>");
+    EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(name)).absoluteFilePath());
+    SetHelpFolders({QCoreApplication::applicationDirPath()});
+}
+
 } // namespace
