@@ -187,19 +187,20 @@ void TBMScroll::Paint(QPainter& canvas) {
     // Rows are laid out for the outer size; the frame's clip cuts what falls outside the client.
     const int W = width();
     const int H = height();
-    // Rows and columns count in the banner's pixels; a 2x drawing has twice as many of its own.
+    // Rows and columns count in the banner's pixels; a 2x drawing has twice as many of its own, one
+    // scaled to the screen's ratio (1.25, 1.5) that many of its own, painted pixel for pixel.
     const QSize size = PictureSize();
     const int h = size.height();
-    const int d = std::max(1, qRound(bitmap_.devicePixelRatio()));
+    const qreal d = bitmap_.devicePixelRatio() > 0 ? bitmap_.devicePixelRatio() : 1;
     // A lower picture assigned since the last tick may leave the row beyond its end.
     const int p = ScrollPos >= 0 && ScrollPos < h ? ScrollPos : ((ScrollPos % h) + h) % h;
     const int first = H - std::max(0, H + p - h);
     const int w = std::min(W, size.width());
-    canvas.drawImage(QRect(0, 0, w, first), bitmap_, QRect(0, p * d, w * d, first * d));
+    canvas.drawImage(QRectF(0, 0, w, first), bitmap_, QRectF(0, p * d, w * d, first * d));
     int drawn = first;
     if (first < H) {
         const int second = std::min(H - first, h);
-        canvas.drawImage(QRect(0, first, w, second), bitmap_, QRect(0, 0, w * d, second * d));
+        canvas.drawImage(QRectF(0, first, w, second), bitmap_, QRectF(0, 0, w * d, second * d));
         drawn += second;
     }
     // What the picture does not cover (a narrow picture, or one lower than the banner after

@@ -179,8 +179,10 @@ void TBitBtn::paintEvent(QPaintEvent*) {
                           glyphSize.height());
         textRect = QRect(left + glyphSize.width() + spacing, area.top(), textSize.width(), area.height());
     }
+    // At its own size from its corner: a glyph scaled to a ratio such as 125 % is painted pixel for
+    // pixel, even where its size is not a whole number of the button's pixels.
     if (hasGlyph)
-        painter.drawPixmap(glyphRect, glyph);
+        painter.drawPixmap(QPointF(glyphRect.topLeft()), glyph);
     if (hasText) {
         int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
         if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))

@@ -1,12 +1,16 @@
 #include "platform/messages.h"
 
+#include "resources/pictures.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,6 +31,67 @@ QMessageBox::Icon IconOf(int flags) {
         return QMessageBox::NoIcon;
     }
 }
+
+// Our own drawing of each kind of box's icon, in place of the style's (one picture at 1x, which a
+// screen at 200 % would show blown up).
+std::optional<resources::Picture> PictureOf(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return resources::Picture::BoxInformation;
+    case QMessageBox::Warning:
+        return resources::Picture::BoxWarning;
+    case QMessageBox::Critical:
+        return resources::Picture::BoxError;
+    case QMessageBox::Question:
+        return resources::Picture::BoxQuestion;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return std::nullopt;
+}
+
+// A box that shows our icon of its kind, drawn for its screen's device pixel ratio: the 2x drawing at
+// 200 %, a smooth scale of it at 125 to 175 %. Its kind stays what it is (icon()).
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    // Shows the drawing for the box's ratio unless it is already shown.
+    void ShowIcon() {
+        const std::optional<resources::Picture> picture = PictureOf(icon());
+        const qreal ratio = devicePixelRatioF();
+        if (!picture || ratio == shownRatio_)
+            return;
+        // The label that holds the style's icon; the box's other labels hold text.
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                label->setPixmap(resources::LoadPixmap(*picture, ratio));
+                shownRatio_ = ratio;
+                return;
+            }
+        }
+    }
+
+protected:
+    // The style puts its own icon back when it changes; a move to a screen of another ratio needs
+    // the drawing for that ratio.
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            shownRatio_ = 0;
+            ShowIcon();
+        }
+    }
+    bool event(QEvent* event) override {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+            ShowIcon();
+        return done;
+    }
+
+private:
+    qreal shownRatio_ = 0;
+};
 
 bool AsksYesOrNo(int flags) {
     return (flags & 0x0F) == MB_YESNO;
@@ -69,7 +134,8 @@ int TitleBarWidth(const QString& caption) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             QMessageBox::Icon icon, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, parent);
+    auto box = std::make_unique<Box>(icon, caption, text, QMessageBox::Ok, parent);
+    box->ShowIcon();
     // Texts come from the program, the charts, the print service and the help file's links: shown as
     // they are, never read as markup.
     box->setTextFormat(Qt::PlainText);

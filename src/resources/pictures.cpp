@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPair>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
@@ -30,14 +32,53 @@ const Entry& EntryOf(Picture picture) {
     return kEntries[static_cast<int>(picture)];
 }
 
-// The drawing for a device pixel ratio: 2 above 1, else 1.
+// The drawing a device pixel ratio is made from: 2 above 1, else 1.
 int ScaleFor(qreal devicePixelRatio) {
     return devicePixelRatio > 1 ? 2 : 1;
+}
+
+// A ratio of 1 or 2 shows its drawing pixel for pixel; any other (125 %, 150 %, 175 %) a smooth
+// scale of the drawing above it, made once.
+bool HasDrawing(qreal devicePixelRatio) {
+    return qFuzzyCompare(devicePixelRatio, qreal(1)) || qFuzzyCompare(devicePixelRatio, qreal(2));
 }
 
 QString Path(Picture picture, int scale) {
     return QStringLiteral(":/pictures/") + QLatin1String(EntryOf(picture).Name) +
            (scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png"));
+}
+
+// The drawing at one of its two scales, decoded, its ratio set to the scale.
+QImage Decode(Picture picture, int scale) {
+    // Named as PNG, so Qt does not load every image plugin to guess; it reads the ratio from the "@2x"
+    // in the name.
+    QImage image = QImageReader(Path(picture, scale), "png").read();
+    if (image.isNull() && scale > 1)
+        image = QImageReader(Path(picture, 1), "png").read();
+    return image;
+}
+
+// The drawing scaled smoothly (averaging, not sampling, the drawing's pixels: a dither or a letter's
+// edge stays smooth) to as many of the screen's pixels as the picture covers at `devicePixelRatio`,
+// and its ratio set to it, so it is painted pixel for pixel. Made once for each picture and ratio:
+// both banners share theirs.
+QImage Scaled(Picture picture, qreal devicePixelRatio) {
+    static QHash<QPair<int, qreal>, QImage> made;
+    const QPair<int, qreal> key(static_cast<int>(picture), devicePixelRatio);
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    QImage drawing = Decode(picture, ScaleFor(devicePixelRatio));
+    if (drawing.isNull())
+        return drawing;
+    // Qt averages only 32-bit pixels; an indexed picture it would sample. The 32-bit copy lasts as
+    // long as the scaling.
+    drawing = drawing.convertToFormat(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
+    const QSize size = (QSizeF(LogicalSize(picture)) * devicePixelRatio).toSize();
+    QImage scaled = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    made.insert(key, scaled);
+    return scaled;
 }
 
 // Keeps a label's picture decoded for the device pixel ratio it is shown at.
@@ -53,7 +94,10 @@ public:
             return false;
         KeepDecoded(drawing_, picture_, label_->devicePixelRatioF());
         // Kept as decoded, a 256-colour picture indexed (a quarter of the memory of 32-bit pixels),
-        // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen.
+        // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen. At a
+        // ratio between 1 and 2 the picture is already smoothly scaled to the screen's pixels, and each
+        // strip lands on whole rows of them: strips of 64 of its rows, placed at the same fraction of a
+        // pixel, leave no seam.
         QPainter painter(label_);
         const QPointF at = label_->contentsRect().topLeft();
         const qreal ratio = drawing_.devicePixelRatio();
@@ -139,26 +183,33 @@ QString Name(Picture picture) {
 }
 
 QImage LoadImage(Picture picture, qreal devicePixelRatio) {
-    const int scale = ScaleFor(devicePixelRatio);
-    // Named as PNG, so Qt does not load every image plugin to guess; it reads the ratio from the "@2x"
-    // in the name.
-    QImage image = QImageReader(Path(picture, scale), "png").read();
-    if (image.isNull() && scale > 1)
-        image = QImageReader(Path(picture, 1), "png").read();
-    return image;
+    if (devicePixelRatio > 0 && !HasDrawing(devicePixelRatio))
+        return Scaled(picture, devicePixelRatio);
+    return Decode(picture, ScaleFor(devicePixelRatio));
 }
 
 QPixmap LoadPixmap(Picture picture, qreal devicePixelRatio) {
     return QPixmap::fromImage(LoadImage(picture, devicePixelRatio));
 }
 
+namespace {
+
+// Whether a decoded picture is the one for a ratio: its own drawing at 1 and 2, else the one scaled to it.
+bool DecodedFor(qreal decoded, qreal devicePixelRatio) {
+    if (!HasDrawing(devicePixelRatio) && devicePixelRatio > 0)
+        return qFuzzyCompare(decoded, devicePixelRatio);
+    return qFuzzyCompare(decoded, qreal(ScaleFor(devicePixelRatio)));
+}
+
+} // namespace
+
 void KeepDecoded(QImage& drawing, Picture picture, qreal devicePixelRatio) {
-    if (drawing.isNull() || qRound(drawing.devicePixelRatio()) != ScaleFor(devicePixelRatio))
+    if (drawing.isNull() || !DecodedFor(drawing.devicePixelRatio(), devicePixelRatio))
         drawing = LoadImage(picture, devicePixelRatio);
 }
 
 void KeepDecoded(QPixmap& drawing, Picture picture, qreal devicePixelRatio) {
-    if (drawing.isNull() || qRound(drawing.devicePixelRatio()) != ScaleFor(devicePixelRatio))
+    if (drawing.isNull() || !DecodedFor(drawing.devicePixelRatio(), devicePixelRatio))
         drawing = LoadPixmap(picture, devicePixelRatio);
 }
 
@@ -181,9 +232,10 @@ std::optional<Picture> PictureOfLabel(const QLabel* label) {
 QCursor HandPtrCursor(qreal devicePixelRatio) {
     // The tip of the index finger: 2 pixels right and 1 down in the 1x picture. The window system
     // takes the cursor's image and hot spot in its own pixels, so the 2x hot spot is twice as far.
+    // At a ratio between, the picture is scaled to it, and the hot spot with it.
     const QPixmap picture = LoadPixmap(Picture::HandPtr, devicePixelRatio);
-    const int scale = qRound(picture.devicePixelRatio());
-    return QCursor(picture, 2 * scale, 1 * scale);
+    const qreal scale = picture.devicePixelRatio();
+    return QCursor(picture, qRound(2 * scale), qRound(1 * scale));
 }
 
 } // namespace resources

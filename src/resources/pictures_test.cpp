@@ -21,11 +21,13 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {Picture::Logo, 638, 395, 256},      {Picture::Icon, 32, 32, 16},       {Picture::GlyphHelp, 24, 24, 0},
-    {Picture::GlyphWood, 24, 24, 0},     {Picture::GlyphEaston, 24, 24, 0}, {Picture::GlyphExit, 24, 24, 0},
-    {Picture::GlyphCompute, 32, 32, 0},  {Picture::GlyphPrint, 32, 32, 0},  {Picture::GlyphDoor, 32, 32, 0},
-    {Picture::GlyphHelpKind, 18, 18, 0}, {Picture::Target, 32, 32, 0},      {Picture::Portrait, 32, 32, 256},
-    {Picture::WoodIcon, 32, 32, 0},      {Picture::Banner, 139, 350, 16},   {Picture::HandPtr, 32, 32, 0},
+    {Picture::Logo, 638, 395, 256},       {Picture::Icon, 32, 32, 16},       {Picture::GlyphHelp, 24, 24, 0},
+    {Picture::GlyphWood, 24, 24, 0},      {Picture::GlyphEaston, 24, 24, 0}, {Picture::GlyphExit, 24, 24, 0},
+    {Picture::GlyphCompute, 32, 32, 0},   {Picture::GlyphPrint, 32, 32, 0},  {Picture::GlyphDoor, 32, 32, 0},
+    {Picture::GlyphHelpKind, 18, 18, 0},  {Picture::Target, 32, 32, 0},      {Picture::Portrait, 32, 32, 256},
+    {Picture::WoodIcon, 32, 32, 0},       {Picture::Banner, 139, 350, 16},   {Picture::HandPtr, 32, 32, 0},
+    {Picture::BoxInformation, 32, 32, 0}, {Picture::BoxWarning, 32, 32, 0},  {Picture::BoxError, 32, 32, 0},
+    {Picture::BoxQuestion, 32, 32, 0},
 };
 
 QSet<QRgb> OpaqueColours(const QImage& image) {
@@ -60,6 +62,25 @@ TEST(Pictures, EachLoadsAtItsSizeWithinItsColoursAtBothScales) {
     }
 }
 
+// Between 1 and 2 each picture comes as many pixels as it covers on the screen, its ratio set so that
+// the windows lay it out at its listed size, and its colours the 2x drawing's averaged: a dither or a
+// letter's edge gives colours between the drawing's, never only the drawing's own as sampling would.
+TEST(Pictures, BetweenOneAndTwoEachIsTheTwoXDrawingScaledSmoothly) {
+    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+        for (const PictureCase& c : kPictures) {
+            SCOPED_TRACE(resources::Name(c.picture).toStdString() + " at " + std::to_string(ratio));
+            const QImage image = resources::LoadImage(c.picture, ratio);
+            ASSERT_EQ(image.size(), (QSizeF(c.width, c.height) * ratio).toSize());
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            EXPECT_EQ(image.deviceIndependentSize().toSize(), resources::LogicalSize(c.picture));
+            const QImage twice = resources::LoadImage(c.picture, 2);
+            if (c.maxColours > 0 && c.maxColours <= 16) {
+                EXPECT_GT(OpaqueColours(image).size(), OpaqueColours(twice).size());
+            }
+        }
+    }
+}
+
 TEST(Pictures, PortraitIsInGreys) {
     for (const int scale : {1, 2}) {
         for (QRgb c : OpaqueColours(resources::LoadImage(Picture::Portrait, scale))) {
@@ -82,14 +103,31 @@ TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
 
 // The hot spot is on the hand and nothing lies above or left of the fingertip; at 2x the hot spot is
 // twice as far in the picture's own pixels, which the window system takes as they are.
-TEST(Pictures, HandCursorPointsWithTheTipOfItsFingerAtBothScales) {
-    for (const int scale : {1, 2}) {
+// The first pixel, row by row, more than half opaque: the tip of the finger.
+QPoint Tip(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                return {x, y};
+    return {-1, -1};
+}
+
+// Between 1 and 2 the picture is scaled and the hot spot with it; the scaled finger's edge is soft, so
+// there the hot spot is on the hand (more than half opaque) and within a pixel of the finger's tip.
+TEST(Pictures, HandCursorPointsWithTheTipOfItsFingerAtEachScale) {
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         SCOPED_TRACE(scale);
         const QCursor cursor = resources::HandPtrCursor(scale);
         const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(image.size(), QSize(32, 32) * scale);
+        ASSERT_EQ(image.size(), (QSizeF(32, 32) * scale).toSize());
         const QPoint hot = cursor.hotSpot();
-        EXPECT_EQ(hot, QPoint(2, 1) * scale);
+        EXPECT_EQ(hot, QPoint(qRound(2 * scale), qRound(1 * scale)));
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+        if (scale != 1 && scale != 2) {
+            EXPECT_GT(qAlpha(image.pixel(hot)), 128);
+            EXPECT_LE((hot - Tip(image)).manhattanLength(), 2) << Tip(image).x() << "," << Tip(image).y();
+            continue;
+        }
         EXPECT_EQ(qAlpha(image.pixel(hot)), 255);
         for (int x = 0; x < image.width(); ++x) {
             for (int y = 0; y < hot.y(); ++y) {
@@ -99,7 +137,6 @@ TEST(Pictures, HandCursorPointsWithTheTipOfItsFingerAtBothScales) {
         for (int x = 0; x < hot.x(); ++x) {
             EXPECT_EQ(qAlpha(image.pixel(x, hot.y())), 0) << "column " << x;
         }
-        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
     }
 }
 

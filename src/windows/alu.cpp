@@ -103,7 +103,8 @@ void TEaston::CreateControls() {
                                 QStringLiteral("Do you use a Release?"), Texts(ReleaseTexts));
     RGRelease->SetColumns(2);
     RGRelease->SetItemIndex(0);
-    RGFastFlight = new TRadioGroup(this, QStringLiteral("RGFastFlight"), 8, 216, 157, 41,
+    // Wide enough for its question to end short of the frame in Liberation Sans.
+    RGFastFlight = new TRadioGroup(this, QStringLiteral("RGFastFlight"), 8, 216, 161, 41,
                                    QStringLiteral("Do you use FastFlight String?"), Texts(FastFlightTexts));
     RGFastFlight->SetColumns(2);
     RGFastFlight->SetItemIndex(0);
@@ -154,7 +155,8 @@ void TEaston::CreateControls() {
     LBOverdraw->SetHint(QStringLiteral("Click on one number!"));
     LBOverdraw->setEnabled(false);
 
-    RGOver = new TRadioGroup(this, QStringLiteral("RGOver"), 232, 200, 277, 41,
+    // Wide enough for its question to end short of the frame; its right edge on the broadhead panel's.
+    RGOver = new TRadioGroup(this, QStringLiteral("RGOver"), 232, 200, 281, 41,
                              QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"),
                              Texts(ShortBowTexts));
     RGOver->SetColumns(2);

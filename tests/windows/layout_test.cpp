@@ -48,18 +48,27 @@ protected:
         }
     }
 
-    // The first row of `area` in `picture` with a pixel that is not `ground`: the top of the ink.
-    static int InkTop(const QImage& picture, const QRect& area, QRgb ground) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
+    // The first row of `area` (in the window's pixels) in `picture` (a grab, in the screen's) with a pixel
+    // that is not `ground`: the top of the ink, in the window's pixels.
+    static qreal InkTop(const QImage& picture, const QRect& area, QRgb ground) {
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect pixels =
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() &
+            picture.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
                 if (picture.pixel(x, y) != ground)
-                    return y;
+                    return y / ratio;
         return -1;
     }
 
     static void Shoot(QWidget* window, const char* file) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->grab().save(QString::fromLatin1(QUILLMAR_SHOT_DIR) + "/" + file);
+        // At another screen scale, named for it: "wood-window@1.5.png".
+        QString name = QString::fromLatin1(file);
+        if (const qreal ratio = window->devicePixelRatioF(); ratio != 1)
+            name.replace(QStringLiteral(".png"), QStringLiteral("@%1.png").arg(ratio));
+        window->grab().save(QString::fromLatin1(QUILLMAR_SHOT_DIR) + "/" + name);
     }
 };
 
@@ -79,7 +88,8 @@ TEST_F(WindowLayout, WoodWindowAfterCompute) {
             << edit->text().toStdString();
     // Each answer stands on the line of its caption, and the weight keeps some air from its caption.
     const QImage panel = FrWood->PResult->grab().toImage();
-    const QRgb navy = panel.pixel(FrWood->shaft->geometry().topRight());
+    const QRgb navy =
+        panel.pixel((QPointF(FrWood->shaft->geometry().topRight()) * panel.devicePixelRatio()).toPoint());
     for (const auto& [caption, edit] :
          {std::pair{FrWood->Label1, FrWood->shaft}, {FrWood->Label2, FrWood->Spine}})
         EXPECT_NEAR(InkTop(panel, edit->geometry(), navy), InkTop(panel, caption->geometry(), navy), 1)
@@ -123,6 +133,22 @@ TEST_F(WindowLayout, EastonWindowKeepsItsDesignedSizeAtLeast) {
     EXPECT_EQ(Easton->size(), designed + QSize(100, 50));
     for (QWidget* control : std::initializer_list<QWidget*>{Easton->Compute, Easton->BtClose, Easton->Panel4})
         EXPECT_TRUE(Easton->rect().contains(control->geometry())) << control->objectName().toStdString();
+}
+
+// Each question's caption sits on its group's frame with the frame's line showing on both sides of
+// it: in the group's own font, without narrowing it, the caption ends a few pixels short of the
+// frame's right edge at every screen scale.
+TEST_F(WindowLayout, RadioGroupCaptionsClearTheirFrames) {
+    for (TForm* window : {static_cast<TForm*>(Easton), static_cast<TForm*>(FrWood)}) {
+        for (const TRadioGroup* group : window->findChildren<TRadioGroup*>()) {
+            const QFontMetricsF metrics(group->font());
+            // The caption's box starts 8 pixels in and is 2 wider than its text; the frame's right
+            // edge is 2 pixels in from the group's.
+            const qreal end = 8 + metrics.horizontalAdvance(group->Caption()) + 2;
+            EXPECT_LE(end, group->width() - 2 - 3)
+                << group->objectName().toStdString() << " at " << group->devicePixelRatioF();
+        }
+    }
 }
 
 // The disabled short-bow question and overdraw amounts stay readable on their grounds.

@@ -1,15 +1,25 @@
-// Every picture on the windows is drawn for the screen's device pixel ratio. Run at ratio 2
-// (QT_SCALE_FACTOR=2), a grab of each control shows the 2x drawing pixel for pixel, and not the 1x
-// drawing scaled up; at ratio 1, the 1x drawing.
+// Every picture on the windows is drawn for the screen's device pixel ratio. Run at each of the
+// common scales (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2), a grab of each control shows, pixel for
+// pixel, the 1x drawing at 1, the 2x drawing at 2, and between them the 2x drawing scaled smoothly to
+// the screen's pixels: neither the 1x drawing scaled up nor the 2x drawing sampled a pixel here and
+// there (an irregular dither, jagged letters). The message boxes show our own icons the same way, and
+// the help viewer's toolbar icons lie inside their buttons.
 
 #include "controls/Bmscroll.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
+#include "platform/help/window.h"
+#include "platform/messages.h"
 #include "resources/pictures.h"
 #include "windows/main.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtMath>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -73,6 +83,32 @@ std::optional<QPoint> Place(const QImage& grab, const QImage& picture) {
     return std::nullopt;
 }
 
+// What was shown before each ratio had its drawing: the 1x drawing scaled up, pixel for pixel or
+// smoothly, and between 1 and 2 the 2x drawing sampled pixel for pixel. Each differs from the right
+// drawing where it shows at `at`, in 50 of its opaque pixels or, for a thin glyph, in a tenth of them.
+void ExpectNoneOfTheWrongScalings(const QImage& grab, QPoint at, resources::Picture picture,
+                                  const QImage& drawn) {
+    const qreal ratio = drawn.devicePixelRatio();
+    if (ratio <= 1)
+        return;
+    int opaque = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            opaque += qAlpha(drawn.pixel(x, y)) == 255;
+    const int enough = std::clamp(opaque / 10, 1, 50);
+    const QImage small = resources::LoadImage(picture, 1).convertToFormat(QImage::Format_ARGB32);
+    for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+        const QImage upscaled = small.scaled(drawn.size(), Qt::IgnoreAspectRatio, mode);
+        EXPECT_EQ(Differences(grab, upscaled, at, drawn, enough), enough) << "the 1x drawing scaled " << mode;
+    }
+    if (ratio < 2) {
+        const QImage sampled = resources::LoadImage(picture, 2)
+                                   .convertToFormat(QImage::Format_ARGB32)
+                                   .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_EQ(Differences(grab, sampled, at, drawn, enough), enough) << "the 2x drawing sampled";
+    }
+}
+
 // The program's windows, made afresh as the program makes them.
 class SharpPictures : public ::testing::Test {
 protected:
@@ -104,22 +140,71 @@ TEST_F(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
         const QImage grab = control->grab(inside).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage drawn =
             resources::LoadImage(shown.Picture, ratio).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(drawn.size(), resources::LogicalSize(shown.Picture) * (ratio > 1 ? 2 : 1));
+        ASSERT_EQ(drawn.size(), (QSizeF(resources::LogicalSize(shown.Picture)) * ratio).toSize());
 
         const std::optional<QPoint> at = Place(grab, drawn);
         ASSERT_TRUE(at.has_value()) << "the drawing is nowhere in the grab of " << shown.Control;
-        if (ratio > 1) {
-            // The 1x drawing scaled up, pixel for pixel or smoothly, at the same place: many pixels
-            // differ.
-            const QImage small =
-                resources::LoadImage(shown.Picture, 1).convertToFormat(QImage::Format_ARGB32);
-            for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
-                const QImage upscaled = small.scaled(drawn.size(), Qt::IgnoreAspectRatio, mode);
-                EXPECT_EQ(Differences(grab, upscaled, *at, drawn, 50), 50) << "scaled " << mode;
-            }
-        }
+        ExpectNoneOfTheWrongScalings(grab, *at, shown.Picture, drawn);
         form->Hide();
     }
+}
+
+// Each kind of box shows our drawing of its icon for the screen's ratio (a box at 200 % has an icon of
+// twice as many pixels, not the style's 1x picture blown up), and keeps its kind.
+TEST_F(SharpPictures, MessageBoxesShowTheirIconDrawnForTheirRatio) {
+    const std::pair<QMessageBox::Icon, Picture> kinds[] = {
+        {QMessageBox::Information, Picture::BoxInformation},
+        {QMessageBox::Warning, Picture::BoxWarning},
+        {QMessageBox::Critical, Picture::BoxError},
+        {QMessageBox::Question, Picture::BoxQuestion}};
+    for (const auto& [kind, picture] : kinds) {
+        SCOPED_TRACE(resources::Name(picture).toStdString());
+        const auto box = MakeMessageBox(QStringLiteral("Datas not existing for this values"),
+                                        QStringLiteral("Sorry"), kind);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_EQ(box->icon(), kind);
+        const qreal ratio = box->devicePixelRatioF();
+        const QImage drawn = resources::LoadImage(picture, ratio).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(drawn.size(), (QSizeF(32, 32) * ratio).toSize());
+        const QImage grab = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const std::optional<QPoint> at = Place(grab, drawn);
+        ASSERT_TRUE(at.has_value()) << "the icon is nowhere in the box";
+        ExpectNoneOfTheWrongScalings(grab, *at, picture, drawn);
+        box->close();
+    }
+}
+
+// The ink of the help viewer's toolbar buttons (icon and caption) lies inside the ring the style draws
+// 3 pixels in from the edges of the button that has the focus.
+TEST_F(SharpPictures, HelpToolbarIconsLieInsideTheirButtons) {
+    help::HelpWindow viewer;
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    const QToolBar* toolbar = viewer.findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    int withIcon = 0;
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+        if (button->icon().isNull() || !button->isVisible())
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        ++withIcon;
+        const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRgb ground = grab.pixel(0, 0);
+        QRect ink;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x) {
+                const QRgb c = grab.pixel(x, y);
+                if (std::abs(qGray(c) - qGray(ground)) > 24)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(ink.isEmpty());
+        const int margin = qCeil(4 * button->devicePixelRatioF());
+        EXPECT_TRUE(grab.rect().adjusted(margin, margin, -margin, -margin).contains(ink))
+            << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " in a "
+            << grab.width() << "x" << grab.height() << " button";
+    }
+    EXPECT_GE(withIcon, 3);
 }
 
 } // namespace

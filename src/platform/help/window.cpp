@@ -89,6 +89,9 @@ void HelpWindow::CreateControls() {
     toolbar_ = new QToolBar(QStringLiteral("Help toolbar"), this);
     toolbar_->setObjectName(QStringLiteral("HelpToolbar"));
     toolbar_->setAccessibleName(QStringLiteral("Help toolbar"));
+    // Icons a line of text high beside their captions, as in a menu; the style's toolbar size (24)
+    // would fill the buttons to their edges.
+    toolbar_->setIconSize(QSize(16, 16));
     contents_ = MakeButton(this, QStringLiteral("&Contents"), QStringLiteral("Go to the contents (F1)"),
                            QStyle::SP_FileDialogContentsView);
     back_ = MakeButton(this, QStringLiteral("&Back"), QStringLiteral("Go back to where you were (Alt+Left)"),

@@ -547,6 +547,97 @@ QImage HelpKindGlyph(int size, int scale) {
     return image;
 }
 
+// --- The message boxes' icons --------------------------------------------------------------------
+
+// A mark (its outline in the 32-pixel square) centred on (16, y), in white with a dark rim.
+void DrawMark(QPainter& p, QPainterPath mark, qreal y, const QColor& fill, const QColor& rim) {
+    const QRectF box = mark.boundingRect();
+    mark.translate(16 - box.center().x(), y - box.center().y());
+    p.setPen(QPen(rim, 0.8));
+    p.setBrush(fill);
+    p.drawPath(mark);
+}
+
+// A round badge lit from the top left, with a shadow below it.
+void DrawBadge(QPainter& p, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawEllipse(QPointF(16.8, 17.2), 14.2, 14.2);
+    QRadialGradient shade(QPointF(11, 9), 24);
+    shade.setColorAt(0, colour.lighter(150));
+    shade.setColorAt(0.55, colour);
+    shade.setColorAt(1, colour.darker(135));
+    p.setPen(QPen(colour.darker(170), 1));
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(16, 16), 14.2, 14.2);
+}
+
+// Information: a white "i" on a blue badge.
+void DrawInformation(QPainter& p) {
+    DrawBadge(p, QColor(25, 105, 215));
+    QPainterPath letter;
+    letter.addEllipse(QPointF(16, 8.6), 2.4, 2.4);
+    letter.addRoundedRect(QRectF(13.9, 12.6, 4.2, 12.2), 1, 1);
+    letter.addRoundedRect(QRectF(12, 22.6, 8, 2.2), 0.6, 0.6);
+    letter.addRoundedRect(QRectF(12.6, 12.6, 5.5, 2), 0.6, 0.6);
+    letter.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(letter.simplified());
+}
+
+// A question: a white question mark on a blue badge.
+void DrawQuestion(QPainter& p) {
+    DrawBadge(p, QColor(25, 105, 215));
+    QPainterPath mark;
+    mark.addText(0, 0, Font("Liberation Sans", 25, true), QStringLiteral("?"));
+    DrawMark(p, mark, 16.5, Qt::white, QColor(10, 50, 120));
+}
+
+// An error: a white cross on a red badge.
+void DrawError(QPainter& p) {
+    DrawBadge(p, QColor(215, 30, 30));
+    p.setPen(QPen(Qt::white, 4.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+    p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+}
+
+// A warning: a black exclamation mark on a yellow triangle with rounded corners.
+void DrawWarning(QPainter& p) {
+    QPainterPath triangle;
+    triangle.moveTo(16, 2.5);
+    triangle.lineTo(30.5, 28.5);
+    triangle.lineTo(1.5, 28.5);
+    triangle.closeSubpath();
+    p.setPen(QPen(QColor(0, 0, 0, 60), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawPath(triangle.translated(0.8, 1.2));
+    QLinearGradient shade(0, 3, 0, 29);
+    shade.setColorAt(0, QColor(255, 236, 110));
+    shade.setColorAt(1, QColor(245, 190, 10));
+    p.setPen(QPen(QColor(150, 100, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade);
+    p.drawPath(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 25, 25));
+    QPainterPath bar;
+    bar.moveTo(14, 10.5);
+    bar.lineTo(18, 10.5);
+    bar.lineTo(17.1, 21);
+    bar.lineTo(14.9, 21);
+    bar.closeSubpath();
+    p.drawPath(bar);
+    p.drawEllipse(QPointF(16, 24.6), 2, 2);
+}
+
+QImage BoxIcon(void (*draw)(QPainter&), int scale) {
+    QImage image = NewArgb(32, 32, scale);
+    QPainter p(&image);
+    BeginSmooth(p, 32);
+    draw(p);
+    return image;
+}
+
 // --- The maker's logo and the banner ------------------------------------------------------------
 
 QString MakerName() {
@@ -922,6 +1013,14 @@ QImage Draw(resources::Picture picture, int scale) {
         return Banner(scale);
     case Picture::HandPtr:
         return HandPointer(scale);
+    case Picture::BoxInformation:
+        return BoxIcon(DrawInformation, scale);
+    case Picture::BoxWarning:
+        return BoxIcon(DrawWarning, scale);
+    case Picture::BoxError:
+        return BoxIcon(DrawError, scale);
+    case Picture::BoxQuestion:
+        return BoxIcon(DrawQuestion, scale);
     }
     return {};
 }
