@@ -146,7 +146,7 @@ def check_choices(check, window, landed, lists, bars, radios):
     names = {}
     for _, seen in landed:
         names.setdefault(seen["name"], []).append(seen)
-    for caption, item in lists:
+    for caption, item, *place in lists:
         got = [s for s in by_parent.get(caption, []) if s["role"] == "list item"]
         what = f"{window}: Tab to the list {caption!r}"
         check.that(what + " puts the reader on its chosen item " + repr(item), got and got[0]["name"] == item,
@@ -155,8 +155,9 @@ def check_choices(check, window, landed, lists, bars, radios):
             s = got[0]
             check.that(what + ": the item is focused, selected and the list's selected child",
                        s["focused"] and s["selected"] and s["list_selected"] == item, repr(s))
+            where = (s["index"] + 1, s["count"])
             check.that(what + ": the item says where it is in the list",
-                       0 <= s["index"] < s["count"], f"{s['index']} of {s['count']}")
+                       where == tuple(place) if place else 1 <= where[0] <= where[1], f"{where[0]} of {where[1]}")
     for caption, value in bars:
         got = [s for s in names.get(caption, []) if s["role"] == "scroll bar"]
         check.that(f"{window}: Tab to the scroll bar {caption!r}", bool(got),
@@ -238,7 +239,7 @@ def main():
             q.expect_front(WOOD)
             landed = tab_round(q, reader, WOOD)
             check_choices(check, "wood", landed,
-                          lists=[("Choice your Arrow Length:", "28"), ("Choice your Bow type:", "Recurve")],
+                          lists=[("Choice your Arrow Length:", "28", 6, 8), ("Choice your Bow type:", "Recurve", 3, 3)],
                           bars=[("Choice your Bow Weight:", 64)], radios=[])
             check.that("wood: nothing read empty", not nameless(desktop, WOOD), repr(nameless(desktop, WOOD)))
             q.key("alt+c")
@@ -249,7 +250,7 @@ def main():
             q.expect_front(EASTON)
             landed = tab_round(q, reader, EASTON)
             check_choices(check, "Easton", landed,
-                          lists=[("Choice your Bow Type:", "Recurve or Longbow"), ("Choice your Arrow Length:", "28"),
+                          lists=[("Choice your Bow Type:", "Recurve or Longbow"), ("Choice your Arrow Length:", "28", 6, 11),
                                  ("Choice your Broadhead Weight:", "115 to 135 grs.")],
                           bars=[("Choice your Bow Weight:", 64)],
                           radios=[("Do you use FastFlight String?", "Yes"), ("Do you use a Release?", "No"),
