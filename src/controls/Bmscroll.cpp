@@ -1,6 +1,5 @@
 #include "controls/Bmscroll.h"
 
-#include "platform/accessibility.h"
 #include "platform/maker.h"
 #include "platform/sound.h"
 
@@ -10,25 +9,10 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
-
-QAccessibleInterface* BannerFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TBMScroll"))
-        // An image, named as a banner and described by the words of its picture, unless the program
-        // names or describes it.
-        return new ControlAccessible(static_cast<TBMScroll*>(object), QAccessible::Graphic,
-                                     {.Name = [] { return QStringLiteral("Banner"); },
-                                      .Description = [] { return TBMScroll::PictureWords; }});
-    return nullptr;
-}
-
-} // namespace
-
 const QString TBMScroll::PictureWords =
     QString::fromUtf8(maker::Address) + QStringLiteral(". ") + QString::fromUtf8(maker::Brochure);
 
 TBMScroll::TBMScroll(QWidget* owner) : TCustomControl(owner), owner_(owner) {
-    QAccessible::installFactory(&BannerFactory);
     // We paint every pixel ourselves: no background erase before Paint, and the pixels that
     // ScrollWindow moves stay valid.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,25 +3,15 @@
 #include "resources/pictures.h"
 
 #include "platform/customlabel.h"
+#include "platform/drawtext.h"
 #include "platform/form.h"
-#include "platform/image.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
 
-#include <QAbstractItemView>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QComboBox>
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -45,6 +35,11 @@ QString NameOfPicture(const QLabel* label) {
     }
 }
 
+// A label's text as read, empty for a label with no caption.
+QString LabelText(const TCustomLabel* label) {
+    return label->ShowAccelChar() ? ReadableCaption(label->Caption()) : label->Caption();
+}
+
 // A panel with no caption and nothing on it only frames what lies over it: nothing to read.
 bool OnlyAFrame(const QWidget* widget) {
     const auto* panel = qobject_cast<const TPanel*>(widget);
@@ -52,70 +47,21 @@ bool OnlyAFrame(const QWidget* widget) {
            !panel->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The child widgets a reader walks: those that are not windows of their own nor bare frames.
+// A label with no text says nothing.
+bool EmptyLabel(const QWidget* widget) {
+    const auto* label = qobject_cast<const TCustomLabel*>(widget);
+    return label && LabelText(label).isEmpty();
+}
+
+// The child widgets a reader walks: those that are not windows of their own, bare frames or empty
+// labels.
 QList<QWidget*> ChildWidgets(const QWidget* widget) {
     QList<QWidget*> children;
     for (QObject* object : widget->children())
-        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow() && !OnlyAFrame(child))
+        if (auto* child = qobject_cast<QWidget*>(object);
+            child && !child->isWindow() && !OnlyAFrame(child) && !EmptyLabel(child))
             children << child;
     return children;
-}
-
-// A label's text as read, empty for a label with no caption.
-QString LabelText(const TCustomLabel* label) {
-    return label->ShowAccelChar() ? ReadableCaption(label->Caption()) : label->Caption();
-}
-
-// The labels with a caption among a widget's children, each with its place in window coordinates.
-struct PlacedLabel {
-    QRect Rect;
-    QString Text;
-};
-QList<PlacedLabel> LabelsOn(const QWidget* container) {
-    QList<PlacedLabel> labels;
-    const QWidget* window = container->window();
-    for (QObject* object : container->children()) {
-        const auto* label = qobject_cast<const TCustomLabel*>(object);
-        if (!label || label->isHidden() || LabelText(label).isEmpty())
-            continue;
-        labels.push_back({QRect(label->mapTo(window, QPoint(0, 0)), label->size()), LabelText(label)});
-    }
-    return labels;
-}
-
-bool MiddleWithin(const QRect& rect, const QRect& band) {
-    const int middle = rect.center().y();
-    return middle >= band.top() && middle <= band.bottom();
-}
-
-// The panel a control sits on: its parent, or a panel among its siblings lying under it.
-const TPanel* PanelUnder(const QWidget* control) {
-    const QWidget* parent = control->parentWidget();
-    if (!parent)
-        return nullptr;
-    if (const auto* panel = qobject_cast<const TPanel*>(parent))
-        return panel;
-    const QList<QObject*> siblings = parent->children();
-    // The last one created lies on top.
-    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
-        const auto* panel = qobject_cast<const TPanel*>(*sibling);
-        if (panel && !panel->isHidden() && panel->geometry().contains(control->geometry()))
-            return panel;
-    }
-    return nullptr;
-}
-
-// The caption of a panel: its own, else its first label in reading order.
-QString PanelCaption(const TPanel* panel) {
-    if (!panel->Caption().isEmpty())
-        return ReadableCaption(panel->Caption());
-    QList<QWidget*> labels;
-    for (QObject* object : panel->children())
-        if (auto* label = qobject_cast<TCustomLabel*>(object);
-            label && !label->isHidden() && !LabelText(label).isEmpty())
-            labels << label;
-    const QList<QWidget*> ordered = ReadingOrder(labels);
-    return ordered.isEmpty() ? QString() : LabelText(static_cast<TCustomLabel*>(ordered.front()));
 }
 
 QString ChosenItem(const TRadioGroup* group) {
@@ -124,21 +70,181 @@ QString ChosenItem(const TRadioGroup* group) {
     return chosen >= 0 && chosen < items.size() ? ReadableCaption(items[chosen]) : QString();
 }
 
+QString CellText(const QWidget* cell) {
+    const auto* label = qobject_cast<const TCustomLabel*>(cell);
+    return label ? LabelText(label) : cell->accessibleName();
+}
+
+// The rows of a panel's table that hold any text.
+QList<QList<QWidget*>> ShownRows(const TPanel* panel) {
+    QList<QList<QWidget*>> shown;
+    for (const QList<QWidget*>& row : panel->TableRows())
+        if (std::any_of(row.begin(), row.end(),
+                        [](const QWidget* cell) { return !CellText(cell).isEmpty(); }))
+            shown << row;
+    return shown;
+}
+
+// The table a label is a header or a cell of, if any.
+const TPanel* TableOf(const QWidget* label, bool& header) {
+    const auto* panel = qobject_cast<const TPanel*>(label->parentWidget());
+    if (!panel || panel->TableHeaders().isEmpty())
+        return nullptr;
+    header = panel->TableHeaders().contains(label);
+    if (header)
+        return panel;
+    for (const QList<QWidget*>& row : panel->TableRows())
+        if (row.contains(label))
+            return panel;
+    return nullptr;
+}
+
+// A label: static text named by its caption; or, on a panel that shows a table, a column header or a
+// cell in the row it is read in. The label may be asked before its panel becomes a table: it looks
+// each time.
+class LabelAccessible : public ControlAccessible, public QAccessibleTableCellInterface {
+public:
+    explicit LabelAccessible(TCustomLabel* label)
+        : ControlAccessible(label, QAccessible::StaticText, {.Name = [label] { return LabelText(label); }}) {}
+
+    QAccessible::Role role() const override {
+        bool header = false;
+        if (!TableOf(widget(), header))
+            return QAccessible::StaticText;
+        return header ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        bool header = false;
+        if (type == QAccessible::TableCellInterface && TableOf(widget(), header))
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        bool header = false;
+        const TPanel* panel = TableOf(widget(), header);
+        const int column = columnIndex();
+        if (!panel || header || column < 0 || column >= panel->TableHeaders().size())
+            return {};
+        return {QAccessible::queryAccessibleInterface(panel->TableHeaders()[column])};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override {
+        bool header = false;
+        const TPanel* panel = TableOf(widget(), header);
+        if (!panel)
+            return -1;
+        if (header)
+            return static_cast<int>(panel->TableHeaders().indexOf(widget()));
+        for (const QList<QWidget*>& row : panel->TableRows())
+            if (const qsizetype column = row.indexOf(widget()); column >= 0)
+                return static_cast<int>(column);
+        return -1;
+    }
+    // A header is in no row; a cell in the row it is read in, -1 in a row not read.
+    int rowIndex() const override {
+        bool header = false;
+        const TPanel* panel = TableOf(widget(), header);
+        if (!panel || header)
+            return -1;
+        const QList<QList<QWidget*>> rows = ShownRows(panel);
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            if (rows[row].contains(widget()))
+                return static_cast<int>(row);
+        return -1;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override {
+        bool header = false;
+        const TPanel* panel = TableOf(widget(), header);
+        return panel ? QAccessible::queryAccessibleInterface(const_cast<TPanel*>(panel)) : nullptr;
+    }
+};
+
+// A panel: a group of the controls on it in reading order, named by its caption or by the name the
+// window gives it; or, once it shows a table, a table of its column headers and then the cells of the
+// rows that hold any text.
+class PanelAccessible : public ControlAccessible, public QAccessibleTableInterface {
+public:
+    explicit PanelAccessible(TPanel* panel)
+        : ControlAccessible(
+              panel, QAccessible::Grouping,
+              {.Name = [panel] { return ReadableCaption(panel->Caption()); }, .InReadingOrder = true}) {}
+
+    QAccessible::Role role() const override { return IsTable() ? QAccessible::Table : QAccessible::Grouping; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface && IsTable())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        const QList<QList<QWidget*>> rows = ShownRows(Panel());
+        if (row < 0 || row >= rows.size() || column < 0 || column >= rows[row].size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(rows[row][column]);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        const QList<QWidget*>& headers = Panel()->TableHeaders();
+        return column >= 0 && column < headers.size() ? CellText(headers[column]) : QString();
+    }
+    // A row read as one: its cells' texts, the last one with its unit.
+    QString rowDescription(int row) const override {
+        const QList<QList<QWidget*>> rows = ShownRows(Panel());
+        if (row < 0 || row >= rows.size())
+            return {};
+        QStringList texts;
+        for (const QWidget* cell : rows[row])
+            texts << CellText(cell);
+        const QString unit = Panel()->TableUnit();
+        if (!unit.isEmpty() && !texts.isEmpty() && !texts.back().isEmpty())
+            texts.back() += u' ' + unit;
+        return texts.join(QStringLiteral(", "));
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return static_cast<int>(Panel()->TableHeaders().size()); }
+    int rowCount() const override { return static_cast<int>(ShownRows(Panel()).size()); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+protected:
+    QList<QWidget*> Children() const override {
+        if (!IsTable())
+            return ControlAccessible::Children();
+        QList<QWidget*> children = Panel()->TableHeaders();
+        for (const QList<QWidget*>& row : ShownRows(Panel()))
+            children += row;
+        return children;
+    }
+
+private:
+    const TPanel* Panel() const { return static_cast<const TPanel*>(widget()); }
+    bool IsTable() const { return !Panel()->TableHeaders().isEmpty(); }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("TCustomLabel")) {
-        auto* label = static_cast<TCustomLabel*>(widget);
-        return new ControlAccessible(label, QAccessible::StaticText,
-                                     {.Name = [label] { return LabelText(label); }});
+        return new LabelAccessible(static_cast<TCustomLabel*>(widget));
     }
-    if (className == QLatin1String("TPanel")) {
-        auto* panel = static_cast<TPanel*>(widget);
-        return new ControlAccessible(
-            panel, QAccessible::Grouping,
-            {.Name = [panel] { return PanelCaption(panel); }, .InReadingOrder = true});
-    }
+    if (className == QLatin1String("TPanel"))
+        return new PanelAccessible(static_cast<TPanel*>(widget));
     // A radio group is named by its caption; its value is the item chosen.
     if (className == QLatin1String("TRadioGroup")) {
         auto* group = static_cast<TRadioGroup*>(widget);
@@ -170,104 +276,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-// Input controls named after their surroundings.
-bool TakesCaptionName(const QWidget* widget) {
-    if (qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSlider*>(widget))
-        return true;
-    // The edit inside a spin box or a combo box is named by its owner.
-    const QWidget* parent = widget->parentWidget();
-    return qobject_cast<const QLineEdit*>(widget) && !qobject_cast<const QAbstractSpinBox*>(parent) &&
-           !qobject_cast<const QComboBox*>(parent);
+bool MiddleWithin(const QRect& rect, const QRect& band) {
+    const int middle = rect.center().y();
+    return middle >= band.top() && middle <= band.bottom();
 }
-
-// Controls whose own look shows no focus.
-bool NeedsFocusRing(const QWidget* widget) {
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget->parentWidget());
-        view && view->viewport() == widget)
-        return view->hasFocus() && !view->currentIndex().isValid();
-    if (!widget->hasFocus())
-        return false;
-    if (qobject_cast<const QAbstractSlider*>(widget))
-        return true;
-    const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit && (edit->isReadOnly() || !edit->hasFrame());
-}
-
-// A dotted ring just inside the control, black over white so it shows on any colour.
-void DrawFocusRing(QWidget* widget) {
-    QPainter painter(widget);
-    const QRect ring = widget->rect().adjusted(0, 0, -1, -1);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(ring);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(ring);
-}
-
-constexpr const char* AutoNameProperty = "quillmarCaptionName";
-
-class AccessibilityFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (!object->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(object);
-        switch (event->type()) {
-        case QEvent::Show:
-            if (TakesCaptionName(widget))
-                NameAfterCaption(widget);
-            break;
-        case QEvent::FocusIn:
-            // The style shows the focus only after a key moved it; our windows always show it, as the
-            // old toolkit did, whether the mouse or a key put it there.
-            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-            [[fallthrough]];
-        case QEvent::FocusOut:
-            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
-                view->viewport()->update();
-            break;
-        case QEvent::Paint:
-            if (widget != painting_ && NeedsFocusRing(widget)) {
-                // The control paints itself first (its own filters included); the ring goes on top.
-                const QPointer<QWidget> guard(widget);
-                painting_ = widget;
-                QCoreApplication::sendEvent(widget, event);
-                painting_ = nullptr;
-                if (guard)
-                    DrawFocusRing(widget);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    // The name a program set itself stays; one we set follows the caption.
-    static void NameAfterCaption(QWidget* widget) {
-        const QString current = widget->accessibleName();
-        if (!current.isEmpty() && current != widget->property(AutoNameProperty).toString())
-            return;
-        const QString name = ControlCaption(widget);
-        widget->setProperty(AutoNameProperty, name);
-        if (name != current)
-            widget->setAccessibleName(name);
-        // A list's current item can come and go with no repaint of the whole list.
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
-            view && view->selectionModel() && !view->property("quillmarRingHooked").toBool()) {
-            view->setProperty("quillmarRingHooked", true);
-            QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view->viewport(),
-                             qOverload<>(&QWidget::update));
-        }
-    }
-
-    QWidget* painting_ = nullptr;
-};
 
 } // namespace
 
@@ -290,9 +302,19 @@ QString ControlAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+// In reading order, except that a window may have a control read after another (TForm::ReadAfter).
 QList<QWidget*> ControlAccessible::Children() const {
-    const QList<QWidget*> children = ChildWidgets(widget());
-    return speech_.InReadingOrder ? ReadingOrder(children) : children;
+    QList<QWidget*> children = ChildWidgets(widget());
+    if (!speech_.InReadingOrder)
+        return children;
+    children = ReadingOrder(children);
+    if (const auto* form = qobject_cast<const TForm*>(widget()))
+        for (const auto& [control, anchor] : form->ReadingMoves())
+            if (control && anchor && children.contains(control) && children.contains(anchor)) {
+                children.removeOne(control);
+                children.insert(children.indexOf(anchor) + 1, control);
+            }
+    return children;
 }
 
 int ControlAccessible::childCount() const {
@@ -323,60 +345,6 @@ QPoint ControlAccessible::imagePosition() const {
     return rect().topLeft();
 }
 
-QString ReadableCaption(const QString& caption) {
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            // "&&" is one '&'; a lone '&' marks the next character.
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                text += u'&';
-            ++i;
-            if (i < caption.size() && caption[i] != u'&')
-                text += caption[i];
-            continue;
-        }
-        text += caption[i];
-    }
-    return text;
-}
-
-QString ControlCaption(const QWidget* control) {
-    const TPanel* panel = PanelUnder(control);
-    if (panel && !panel->Caption().isEmpty())
-        return ReadableCaption(panel->Caption());
-    const QWidget* container = panel ? static_cast<const QWidget*>(panel) : control->parentWidget();
-    if (!container)
-        return {};
-    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-    const QList<PlacedLabel> labels = LabelsOn(container);
-
-    // The nearest label to its left on its line.
-    std::optional<PlacedLabel> left;
-    for (const PlacedLabel& label : labels)
-        if (MiddleWithin(label.Rect, place) && label.Rect.left() < place.left() &&
-            (!left || label.Rect.right() > left->Rect.right()))
-            left = label;
-    if (left)
-        return left->Text;
-
-    // The leftmost label of the nearest line above it.
-    std::optional<PlacedLabel> nearest;
-    for (const PlacedLabel& label : labels)
-        if (label.Rect.bottom() <= place.top() + 2 &&
-            (!nearest || label.Rect.bottom() > nearest->Rect.bottom()))
-            nearest = label;
-    if (!nearest)
-        return {};
-    std::optional<PlacedLabel> heading;
-    for (const PlacedLabel& label : labels)
-        if (label.Rect.bottom() <= place.top() + 2 &&
-            (MiddleWithin(label.Rect, nearest->Rect) || MiddleWithin(nearest->Rect, label.Rect)) &&
-            (!heading || label.Rect.left() < heading->Rect.left()))
-            heading = label;
-    return heading->Text;
-}
-
 QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
@@ -396,19 +364,10 @@ QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
     return ordered;
 }
 
-void CaptionChanged(QWidget* control) {
-    // Only a listening reader needs it; start-up makes no interfaces for nobody.
-    if (!QAccessible::isActive() || !control->accessibleName().isEmpty())
-        return;
-    QAccessibleEvent event(control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 void InstallAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QAccessible::installFactory(&Factory);
-    static QPointer<QObject> filter;
-    if (!filter && qApp) {
-        filter = new AccessibilityFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
 }

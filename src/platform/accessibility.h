@@ -1,11 +1,12 @@
 #pragma once
-// What a screen reader hears of the windows. Our own controls draw their own text, so they say it
-// themselves through accessible interfaces: a label is static text named by its caption, a panel or
-// radio group a group named by its caption, a picture an image named after what it shows. Qt's list
-// boxes, scroll bars and edits are named after the caption of the panel they sit on, or the label
-// beside them, when they are shown. The children of a window, a panel or a group are read as the eye
-// reads them: line by line from the top, each line from the left. Controls whose look shows no focus
-// (scroll bars, read-only edits, a list with no current item) get a dotted focus ring.
+// What a screen reader hears of the controls we draw ourselves. One factory makes their accessible
+// interfaces: a label is static text named by its caption, a panel or radio group a group named by its
+// caption (or the name the window gives it), a picture an image named after what it shows, a window
+// the controls on it in reading order. A panel holding a chart (TPanel::SetTable) is a table: the
+// column headers, then one row for each row with any text; empty rows and empty labels are not read.
+// Qt's own controls keep Qt's interfaces: a list, a scroll bar or an edit is named from the label whose
+// focus control it is (TCustomLabel::SetFocusControl), and a list gives the accessible focus to its
+// chosen item itself (TListBox). Nothing of ours includes this file but the program's start-up.
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -16,8 +17,8 @@ class QWidget;
 
 // What one of our controls says of itself: its role, and a name, a description and a value that it
 // gives unless the program set them on the widget. A container reads its children in reading order
-// and passes over a bare frame (a panel with no caption and nothing on it); a picture (role Graphic)
-// gives its image's size too.
+// and passes over a bare frame (a panel with no caption and nothing on it), a hidden control and a
+// label with no text; a picture (role Graphic) gives its image's size too.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     struct Speech {
@@ -38,26 +39,15 @@ public:
     QSize imageSize() const override;
     QPoint imagePosition() const override;
 
+protected:
+    virtual QList<QWidget*> Children() const;
+
 private:
-    QList<QWidget*> Children() const;
     Speech speech_;
 };
 
-// Installs the interfaces and, once an application object exists, the naming and focus ring; safe to
-// call more than once.
+// Installs the factory; safe to call more than once. Call it before the first window is shown.
 void InstallAccessibility();
-
-// Tells a screen reader that a control's caption, which names it, has changed (unless the program
-// named the control itself).
-void CaptionChanged(QWidget* control);
-
-// A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
-QString ReadableCaption(const QString& caption);
-
-// The name an input control takes from its surroundings: its panel's own caption, or the label
-// to its left on its line, or the label on the nearest line above it on the same panel (the
-// leftmost of that line). A control lying on the window over a panel counts as on that panel.
-QString ControlCaption(const QWidget* control);
 
 // Widgets in reading order: lines from top to bottom, each line from left to right. A line starts at
 // the highest widget not yet read and takes every widget whose middle lies within that widget's height.

@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "resources/pictures.h"
 
@@ -27,8 +26,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // viewer may be the only one left while the main form is hidden.
     setQuitOnLastWindowClosed(false);
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
-    // Our own controls speak to screen readers; controls whose look shows no focus get a ring.
-    InstallAccessibility();
 }
 
 TApplication::~TApplication() {

@@ -1,8 +1,8 @@
 #include "platform/customlabel.h"
 
-#include "platform/accessibility.h"
 #include "platform/drawtext.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +18,34 @@ void TCustomLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     AdjustBounds();
     update();
-    // A screen reader hears the new caption.
-    CaptionChanged(this);
+    NameFocusControl();
+    // A listening screen reader hears the new caption.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TCustomLabel::SetFocusControl(QWidget* control) {
+    if (focusControl_ == control)
+        return;
+    if (focusControl_ && !nameGiven_.isEmpty() && focusControl_->accessibleName() == nameGiven_)
+        focusControl_->setAccessibleName(QString());
+    focusControl_ = control;
+    nameGiven_.clear();
+    NameFocusControl();
+}
+
+// The name a program set itself stays; the one the label gave follows its caption.
+void TCustomLabel::NameFocusControl() {
+    if (!focusControl_)
+        return;
+    const QString current = focusControl_->accessibleName();
+    if (!current.isEmpty() && current != nameGiven_)
+        return;
+    nameGiven_ = showAccelChar_ ? ReadableCaption(caption_) : caption_;
+    if (current != nameGiven_)
+        focusControl_->setAccessibleName(nameGiven_);
 }
 
 void TCustomLabel::SetAlignment(TAlignment alignment) {
@@ -48,6 +74,7 @@ void TCustomLabel::SetShowAccelChar(bool on) {
     if (showAccelChar_ == on)
         return;
     showAccelChar_ = on;
+    NameFocusControl();
     AdjustBounds();
     update();
 }

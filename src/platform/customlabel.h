@@ -6,6 +6,7 @@
 #include "platform/customcontrol.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -31,8 +32,10 @@ public:
     void SetShowAccelChar(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
+    // The control the label names: a screen reader calls it by the label's text (unless the program
+    // named the control itself), and follows the label's caption as it changes.
     QWidget* FocusControl() const { return focusControl_; }
-    void SetFocusControl(QWidget* control) { focusControl_ = control; }
+    void SetFocusControl(QWidget* control);
     // The label's own colour behind the text, painted unless transparent.
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
@@ -74,7 +77,10 @@ private:
     bool wordWrap_ = false;
     bool showAccelChar_ = true;
     bool transparent_ = false;
-    QWidget* focusControl_ = nullptr;
+    void NameFocusControl();
+
+    QPointer<QWidget> focusControl_;
+    QString nameGiven_;
     QColor color_;
     bool clicked_ = false;
 };

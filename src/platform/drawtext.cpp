@@ -174,3 +174,21 @@ int DrawText(QPainter& painter, const QString& text, QRect& rect, unsigned flags
     }
     return y - rect.top();
 }
+
+QString ReadableCaption(const QString& caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            // "&&" is one '&'; a lone '&' marks the next character.
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                text += u'&';
+            ++i;
+            if (i < caption.size() && caption[i] != u'&')
+                text += caption[i];
+            continue;
+        }
+        text += caption[i];
+    }
+    return text;
+}

@@ -25,3 +25,6 @@ enum TDrawTextFlags : unsigned {
 int DrawText(QPainter& painter, const QString& text, QRect& rect, unsigned flags);
 // The same measure without a painter.
 QRect MeasureText(const QFontMetrics& metrics, const QString& text, int width, unsigned flags);
+
+// A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
+QString ReadableCaption(const QString& caption);

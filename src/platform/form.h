@@ -2,8 +2,11 @@
 // A top-level window that behaves as the windows of QUILLMAR's toolkit did: created once and hidden,
 // shown and hidden again, closed through one close event that a control may hook.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -41,15 +44,24 @@ public:
     static TForm* MainForm();
     static void SetMainForm(TForm* form);
 
+    // A screen reader reads the controls line by line from the top; a control given here is read
+    // right after another instead (a summary after what it sums up).
+    void ReadAfter(QWidget* control, QWidget* anchor) { readingMoves_.emplace_back(control, anchor); }
+    const std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>>& ReadingMoves() const {
+        return readingMoves_;
+    }
+
 signals:
     // After Show has made the form visible.
     void Shown();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CentreOnScreen();
     bool centred_ = false;
     bool closing_ = false;
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> readingMoves_;
 };

@@ -1,8 +1,11 @@
 #include "platform/listbox.h"
 
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -53,6 +56,7 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setLineWidth(2);
+    Describe();
 }
 
 TListBox::TListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -67,6 +71,34 @@ void TListBox::SetItems(const QStringList& items) {
     const QSignalBlocker blocker(this);
     clear();
     addItems(items);
+    Describe();
+}
+
+void TListBox::SetHint(const QString& hint) {
+    setToolTip(hint);
+    Describe();
+}
+
+void TListBox::Describe() {
+    QStringList parts;
+    if (currentRow() < 0)
+        parts << QStringLiteral("No item chosen");
+    if (!toolTip().isEmpty())
+        parts << toolTip();
+    const QString description = parts.join(QStringLiteral(". "));
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void TListBox::FocusChosenItem() {
+    if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0)
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* item = table ? table->cellAt(currentRow(), 0) : nullptr) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QStringList TListBox::Items() const {
@@ -115,6 +147,30 @@ void TListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     if (none && selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+    // Qt tells a reader that the list has the focus once this handler is done; the chosen item has it
+    // right after.
+    QMetaObject::invokeMethod(this, &TListBox::FocusChosenItem, Qt::QueuedConnection);
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    Describe();
+    // The ring of a list with no item chosen comes and goes with the current item.
+    viewport()->update();
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus() && currentRow() < 0) {
+        QPainter painter(viewport());
+        DrawFocusRing(painter, viewport()->rect());
+    }
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
 #include <optional>
 #include <utility>
 
@@ -106,6 +107,10 @@ int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(QMessageBox::No);
     }
+    // The focus shows on the box's buttons from the start, as on our windows (Qt forgets it as a window
+    // is shown: it is set once the box is up).
+    QTimer::singleShot(0, box.get(),
+                       [dialog = box.get()] { dialog->setAttribute(Qt::WA_KeyboardFocusChange); });
     const int answer = box->exec();
     if (before && before->isVisible())
         before->activateWindow();
@@ -143,6 +148,25 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     // A screen reader reads the caption and the text as the box opens.
     box->setAccessibleName(caption);
     box->setAccessibleDescription(text);
+    // The icon is read by what it tells.
+    if (auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        switch (icon) {
+        case QMessageBox::Information:
+            picture->setAccessibleName(QStringLiteral("Information"));
+            break;
+        case QMessageBox::Warning:
+            picture->setAccessibleName(QStringLiteral("Warning"));
+            break;
+        case QMessageBox::Critical:
+            picture->setAccessibleName(QStringLiteral("Error"));
+            break;
+        case QMessageBox::Question:
+            picture->setAccessibleName(QStringLiteral("Question"));
+            break;
+        default:
+            break;
+        }
+    }
     // A message box sizes itself to its text; a short text under a long caption would leave the window
     // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
     // enough for the whole caption.

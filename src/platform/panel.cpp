@@ -1,8 +1,8 @@
 #include "platform/panel.h"
 
-#include "platform/accessibility.h"
 #include "platform/fonts.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace {
@@ -76,8 +76,18 @@ void TPanel::SetColor(const QColor& color) {
 void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
-    // A screen reader hears the new caption.
-    CaptionChanged(this);
+    // A listening screen reader hears the new caption.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TPanel::SetTable(const QList<QWidget*>& headers, const QList<QList<QWidget*>>& rows,
+                      const QString& unit) {
+    tableHeaders_ = headers;
+    tableRows_ = rows;
+    tableUnit_ = unit;
 }
 
 int TPanel::FrameWidth() const {

@@ -3,6 +3,7 @@
 // then its face, with an optional single border line around the whole.
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,13 @@ public:
     // Pixels from each edge to the face: border line, bevels and border width.
     int FrameWidth() const;
 
+    // A panel that shows a chart in its labels: the column headers, then the rows of cells, and the
+    // unit of the last column. A screen reader reads it as a table of the rows that hold any text.
+    void SetTable(const QList<QWidget*>& headers, const QList<QList<QWidget*>>& rows, const QString& unit);
+    const QList<QWidget*>& TableHeaders() const { return tableHeaders_; }
+    const QList<QList<QWidget*>>& TableRows() const { return tableRows_; }
+    QString TableUnit() const { return tableUnit_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -57,4 +65,7 @@ private:
     TPanelBorderStyle borderStyle_ = TPanelBorderStyle::bsNone;
     QColor color_ = syscolor::BtnFace;
     QString caption_;
+    QList<QWidget*> tableHeaders_;
+    QList<QList<QWidget*>> tableRows_;
+    QString tableUnit_;
 };

@@ -1,6 +1,9 @@
 #include "platform/scrollbar.h"
 
+#include "platform/focusring.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
@@ -16,4 +19,12 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
         }
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusRing(painter, rect());
+    }
 }

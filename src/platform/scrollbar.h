@@ -1,5 +1,6 @@
 #pragma once
-// The windows' scroll bar: the arrow keys move the thumb the way they point.
+// The windows' scroll bar: the arrow keys move the thumb the way they point, and a dotted ring shows
+// that it has the focus.
 
 #include <QScrollBar>
 
@@ -11,4 +12,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

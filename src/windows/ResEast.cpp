@@ -96,6 +96,13 @@ void TResult::CreateControls() {
         *rows[i] = new TLabel(Panel1, name, 20 + 60 * column, 40 + 28 * row, name);
     }
 
+    // A screen reader hears the chart as a table of the rows that hold a shaft.
+    QList<QList<QWidget*>> table;
+    for (int row = 0; row < 7; ++row)
+        table.push_back({*rows[3 * row], *rows[3 * row + 1], *rows[3 * row + 2]});
+    Panel1->SetTable({Label3D1, Label3D2, Label3D3}, table, QStringLiteral("grains"));
+    Panel1->setAccessibleName(QStringLiteral("Shafts"));
+
     Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73, QStringLiteral("&Return"));
     Return->SetHint(QStringLiteral("Return to previous"));
     Return->SetLayout(TButtonLayout::blGlyphTop);
@@ -132,6 +139,10 @@ void TResult::CreateControls() {
           std::pair{Label25, LFastFlight}, std::pair{Label26, LRelease}, std::pair{Label27, LBHWeight},
           std::pair{Label28, LOverDraw}, std::pair{Label29, LOver}})
         FitBefore(fixed, echo->x());
+
+    Panel2->setAccessibleName(QStringLiteral("Computed for"));
+    // The AMO line sums up the chart: it is read after it.
+    ReadAfter(LAmo, Panel1);
 
     Panel3 = new TPanel(this, QStringLiteral("Panel3"), 260, 152, 157, 109);
     Panel3->SetBevelOuter(TPanelBevel::bvRaised);

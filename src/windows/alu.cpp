@@ -131,6 +131,8 @@ void TEaston::CreateControls() {
         *echoLabels[i] = new TLabel(Panel4, QString::fromLatin1(echoNames[i]), 128, top, QString());
     }
 
+    Panel4->setAccessibleName(QStringLiteral("Your choices"));
+
     Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61, QStringLiteral("C&ompute"));
     Compute->SetHint(QStringLiteral("Compute your shaft"));
     Compute->SetLayout(TButtonLayout::blGlyphTop);
@@ -162,6 +164,18 @@ void TEaston::CreateControls() {
     RGOver->SetColumns(2);
     RGOver->SetItemIndex(0);
     RGOver->setEnabled(false);
+
+    // A screen reader names each choice after its heading, and each group after what it holds.
+    Label1->SetFocusControl(LBBowtype);
+    Label2->SetFocusControl(SBBowWeight);
+    Label4->SetFocusControl(LBArrowlen);
+    Label5->SetFocusControl(LBBroad);
+    Label8->SetFocusControl(LBOverdraw);
+    Panel1->setAccessibleName(QStringLiteral("Bow type"));
+    Panel2->setAccessibleName(QStringLiteral("Bow weight"));
+    pAL->setAccessibleName(QStringLiteral("Arrow length"));
+    Panel3->setAccessibleName(QStringLiteral("Broadhead weight"));
+    Panel5->setAccessibleName(QStringLiteral("Overdraw amount"));
 
     BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
     BAide->SetKind(TBitBtnKind::bkHelp);

@@ -2,6 +2,7 @@
 
 #include "controls/Bmscroll.h"
 #include "platform/application.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -22,9 +24,24 @@ TFrWood* FrWood = nullptr;
 
 namespace {
 
+// A read-only field shows no caret: a dotted ring shows that it has the focus.
+class AnswerField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusRing(painter, rect());
+        }
+    }
+};
+
 // A read-only answer field of the navy result panel: no border, white bold text.
 QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new AnswerField(parent);
     edit->setObjectName(name);
     edit->setGeometry(left, top, width, height);
     edit->setReadOnly(true);
@@ -130,6 +147,19 @@ void TFrWood::CreateControls() {
     Label2 = new TLabel(PResult, QStringLiteral("Label2"), 156, 24, QStringLiteral("SPINE:"));
     Label2->SetFontColor(Qt::yellow);
     Spine = ResultEdit(PResult, QStringLiteral("Spine"), 196, 24, 49, 21);
+
+    // A screen reader names each choice and answer after the label that stands for it, and each
+    // group after what it holds.
+    Label3->SetFocusControl(BowWeight);
+    Label4->SetFocusControl(ArrowLength);
+    Label8->SetFocusControl(BowType);
+    Label1->SetFocusControl(shaft);
+    Label2->SetFocusControl(Spine);
+    Panel3->setAccessibleName(QStringLiteral("Bow weight"));
+    Panel4->setAccessibleName(QStringLiteral("Arrow length"));
+    Panel5->setAccessibleName(QStringLiteral("Bow type"));
+    Panel6->setAccessibleName(QStringLiteral("Your choices"));
+    PResult->setAccessibleName(QStringLiteral("Answer"));
 
     Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
     Imprim->SetHint(QStringLiteral("Print the result"));

@@ -1,5 +1,7 @@
 #include "windows/main.h"
 
+#include "controls/banneraccessible.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/maker.h"
@@ -133,6 +135,9 @@ void TForm1::ExitClick() {
 }
 
 void InitialiseApplication(TApplication& application, StartUp startUp) {
+    // Our own controls speak to screen readers.
+    InstallAccessibility();
+    InstallBannerAccessibility();
     application.Title = QStringLiteral("QUILLMAR32");
     application.setApplicationDisplayName(QString());
     application.HelpFile = QStringLiteral("QUILLMAR.HLP");

@@ -157,7 +157,7 @@ class Quillmar:
 
     def chart_screen(self):
         """The chart window's answer as a screen reader finds it: the echoed choices (label after
-        label), the shaft rows that hold anything, the AMO line, and whether Print is enabled."""
+        label), the shaft rows of the chart's table, the AMO line, and whether Print is enabled."""
         nodes = self._tree(CHART)
         echo_panel = nodes[1]["name"]
         echo, caption = {}, None
@@ -169,9 +169,9 @@ class Quillmar:
                 echo[caption] = []
             elif caption is not None and n["name"]:
                 echo[caption].append(n["name"])
-        chart = [n["name"] for n in nodes if n["role"] == "label" and n["parent"] == "Shaft"][3:]
+        chart = [n["name"] for n in nodes if n["role"] == "table cell" and n["parent"] == "Shafts"]
         rows = [tuple(chart[i:i + 3]) for i in range(0, len(chart), 3)]
-        own = [n["name"] for n in nodes if n["role"] == "label" and n["parent"] == CHART]
+        own = [n["name"] for n in nodes if n["role"] == "label" and n["parent"] == CHART and n["showing"]]
         button = [n for n in nodes if n["role"] == "push button" and n["name"] == "Print"]
         return {"echo": {k: " ".join(v) for k, v in echo.items()}, "rows": [r for r in rows if any(r)],
                 "amo": own[0] if own else None, "print": bool(button and button[0]["enabled"])}

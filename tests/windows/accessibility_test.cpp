@@ -151,7 +151,7 @@ TEST_F(Accessibility, WoodWindowReadsAsItsTable) {
     ExpectTable(FrWood,
                 {
                     {.What = "FrWood", .Role = QAccessible::Window, .Name = "Wood Arrows - QUILLMAR 2.0"},
-                    {.What = "Panel3", .Role = QAccessible::Grouping, .Name = "Choice your Bow Weight:"},
+                    {.What = "Panel3", .Role = QAccessible::Grouping, .Name = "Bow weight"},
                     {.What = "Label3", .Role = QAccessible::StaticText, .Name = "Choice your Bow Weight:"},
                     {.What = "LabBWChoice", .Role = QAccessible::StaticText, .Name = "64 Lbs"},
                     {.What = "BowWeight",
@@ -167,7 +167,8 @@ TEST_F(Accessibility, WoodWindowReadsAsItsTable) {
                      .Role = QAccessible::List,
                      .Name = "Choice your Bow type:",
                      .Value = "Recurve"},
-                    {.What = "Panel6", .Role = QAccessible::Grouping, .Name = "Yours Choices:"},
+                    {.What = "Panel6", .Role = QAccessible::Grouping, .Name = "Your choices"},
+                    {.What = "PResult", .Role = QAccessible::Grouping, .Name = "Answer"},
                     {.What = "Label7", .Role = QAccessible::StaticText, .Name = "Arrow Length:"},
                     {.What = "LabAL", .Role = QAccessible::StaticText, .Name = "28  Inches"},
                     {.What = "LabBT", .Role = QAccessible::StaticText, .Name = "Recurve"},
@@ -194,7 +195,9 @@ TEST_F(Accessibility, EastonWindowReadsAsItsTable) {
         Easton,
         {
             {.What = "Easton", .Role = QAccessible::Window, .Name = "Arrows Easton® - QUILLMAR 2.0  "},
-            {.What = "Panel1", .Role = QAccessible::Grouping, .Name = "Choice your Bow Type:"},
+            {.What = "Panel1", .Role = QAccessible::Grouping, .Name = "Bow type"},
+            // The summary of the choices.
+            {.What = "Panel4", .Role = QAccessible::Grouping, .Name = "Your choices"},
             {.What = "LBBowtype",
              .Role = QAccessible::List,
              .Name = "Choice your Bow Type:",
@@ -270,7 +273,12 @@ TEST_F(Accessibility, ChartWindowReadsAsItsTableAndItsRowsAsShaftModelWeight) {
     ExpectTable(Result,
                 {
                     {.What = "Result", .Role = QAccessible::Window, .Name = "Display Easton® Chart"},
+                    {.What = "Panel2", .Role = QAccessible::Grouping, .Name = "Computed for"},
                     {.What = "Label24", .Role = QAccessible::StaticText, .Name = "Your Bow Type:"},
+                    {.What = "Panel1", .Role = QAccessible::Table, .Name = "Shafts"},
+                    {.What = "Label3D1", .Role = QAccessible::ColumnHeader, .Name = "Shaft"},
+                    {.What = "Shaft1", .Role = QAccessible::Cell, .Name = "2213"},
+                    {.What = "Weight2", .Role = QAccessible::Cell, .Name = "291"},
                     {.What = "LTypeBow", .Role = QAccessible::StaticText, .Name = "Recurve or Longbow"},
                     {.What = "LBowWeight", .Role = QAccessible::StaticText, .Name = "64 Lbs"},
                     {.What = "LArrowLen", .Role = QAccessible::StaticText, .Name = "28\""},
@@ -284,11 +292,18 @@ TEST_F(Accessibility, ChartWindowReadsAsItsTableAndItsRowsAsShaftModelWeight) {
                 });
     ExpectEveryControlNamed(Result);
 
-    // The chart's heading, then each row as shaft, model, weight; rows with no shaft read empty.
-    QStringList chart{"Shaft", "Model", "Weight", "2213", "XX75", "283", "2117", "XX78", "291"};
-    while (chart.size() < 24)
-        chart << QString();
-    EXPECT_EQ(ChildNames(Control(Result, "Panel1")), chart);
+    // The chart's headers, then each row that holds a shaft as shaft, model, weight; the empty rows
+    // are not read. The AMO line comes right after the chart, though it stands above it.
+    EXPECT_EQ(ChildNames(Control(Result, "Panel1")),
+              QStringList({"Shaft", "Model", "Weight", "2213", "XX75", "283", "2117", "XX78", "291"}));
+    const QStringList window = ChildNames(Result);
+    const qsizetype chart = window.indexOf("Shafts");
+    ASSERT_GE(chart, 0);
+    ASSERT_LT(chart + 1, window.size());
+    EXPECT_EQ(window[chart + 1], QString::fromLatin1(AmoLinePrefix) + "310 grs");
+    // No label is read empty, in the chart or beside it (the overdraw amount of a bow with none).
+    for (const QString& name : window + ChildNames(Control(Result, "Panel2")))
+        EXPECT_FALSE(name.isEmpty()) << window.join(" | ").toStdString();
 }
 
 // Each control that takes the focus looks different with it: the buttons and radio buttons by their
@@ -322,7 +337,7 @@ TEST_F(Accessibility, FocusShowsOnEveryControlThatTakesIt) {
 // The box's caption is its name and its text its description, as a reader announces an alert.
 TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     Show(Form1);
-    QString name, description;
+    QString name, description, icon;
     QAccessible::Role role = QAccessible::NoRole;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -331,6 +346,9 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
         name = node->text(QAccessible::Name);
         description = node->text(QAccessible::Description);
         role = node->role();
+        for (int i = 0; i < node->childCount(); ++i)
+            if (node->child(i)->role() == QAccessible::Graphic)
+                icon = node->child(i)->text(QAccessible::Name);
         static_cast<QMessageBox*>(box)->accept();
     });
     QtMessageSink real;
@@ -338,6 +356,8 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     EXPECT_EQ(name, "QUILLMAR32");
     EXPECT_EQ(description, "Sorry, not available for this choice");
     EXPECT_EQ(role, QAccessible::AlertMessage);
+    // The icon is read by what it tells, as the About box's is.
+    EXPECT_EQ(icon, "Warning");
 }
 
 } // namespace
