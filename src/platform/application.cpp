@@ -39,9 +39,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ReleaseForms() {
-    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+    std::vector<TForm*> forms;
+    forms.swap(forms_);
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form)
         delete *form;
-    forms_.clear();
     TForm::SetMainForm(nullptr);
 }
 

@@ -18,7 +18,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 
-TFrWood* FrWood = nullptr;
+TFormOnFirstUse<TFrWood> FrWood;
 
 namespace {
 

@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
         return *exitCode;
     TApplication application(argc, argv);
-    InitialiseApplication(application, StartUp::MainWindowFirst);
+    InitialiseApplication(application);
     return application.Run();
 }
