@@ -13,6 +13,9 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    // The desktop entry's id (packaging/uk.co.quillmar.Quillmar.desktop): on Wayland it is every window's
+    // app id, by which the desktop finds the program's name and icon.
+    setDesktopFileName(QStringLiteral("uk.co.quillmar.Quillmar"));
     InstallFontSubstitutions();
     setFont(WindowFont());
     // Disabled captions in the system's grey text, which reads on the grey button face; the style's own
@@ -36,9 +39,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ReleaseForms() {
-    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+    std::vector<TForm*> forms;
+    forms.swap(forms_);
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form)
         delete *form;
-    forms_.clear();
     TForm::SetMainForm(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <concepts>
 #include <vector>
@@ -21,9 +22,10 @@ public:
     QString Title;    // the task-bar text and the caption of the general error report
     QString HelpFile; // the file every help request opens
 
-    // Creates a T into reference (its constructor builds its controls), names it by its registry name
-    // when it has none, then runs its FormCreate. The first form created becomes the main form.
-    template <class T> void CreateForm(T*& reference);
+    // Creates a T into reference (its constructor builds its controls), registers it, then runs its
+    // FormCreate, with reference already set. The first form created becomes the main form.
+    template <class T> void CreateForm(T*& reference) { MakeForm<T>(reference); }
+    template <class T> void CreateForm(QPointer<T>& reference) { MakeForm<T>(reference); }
 
     TForm* MainForm() const { return TForm::MainForm(); }
     // The forms in the order they were created; the application owns and destroys them.
@@ -49,6 +51,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    template <class T, class Reference> void MakeForm(Reference& reference);
     void Register(TForm* form);
     bool HandleF1(QObject* receiver);
     bool HandleAccelerator(QObject* receiver, QEvent* event);
@@ -64,12 +67,34 @@ extern TApplication* Application;
 int HelpContextOf(const QObject* object);
 void SetHelpContext(QObject* object, int context);
 
-template <class T> void TApplication::CreateForm(T*& reference) {
+template <class T, class Reference> void TApplication::MakeForm(Reference& reference) {
     static_assert(std::derived_from<T, TForm>, "CreateForm makes forms");
-    reference = new T();
-    Register(reference);
-    if constexpr (requires(T * form) { form->FormCreate(); })
-        reference->FormCreate();
-    else if constexpr (requires(T * form) { form->FormCreate(static_cast<QObject*>(form)); })
-        reference->FormCreate(reference);
+    T* form = new T();
+    reference = form;
+    Register(form);
+    if constexpr (requires { form->FormCreate(); })
+        form->FormCreate();
+    else if constexpr (requires { form->FormCreate(static_cast<QObject*>(form)); })
+        form->FormCreate(form);
 }
+
+// A window made the first time it is used and kept from then on, as a pointer to it: every use (->,
+// *, or the pointer it converts to) makes it through the application's CreateForm when it is not there
+// yet, so no caller ever reaches a window that does not exist. Once the application has released its
+// forms, the next use makes a new one.
+template <class T> class TFormOnFirstUse {
+public:
+    T* Get() {
+        if (!form_)
+            Application->CreateForm(form_);
+        return form_.data();
+    }
+    T* operator->() { return Get(); }
+    T& operator*() { return *Get(); }
+    operator T*() { return Get(); }
+    // The window if it has been made, without making it.
+    T* IfMade() const { return form_.data(); }
+
+private:
+    QPointer<T> form_;
+};

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-TResult* Result = nullptr;
+TFormOnFirstUse<TResult> Result;
 
 namespace {
 

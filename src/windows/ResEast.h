@@ -3,6 +3,7 @@
 // Easton answer. The window keeps that answer, shows it and prints it; the Easton window's Compute
 // hands it over piece by piece through the routines below and writes none of the labels itself.
 
+#include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "reports/report.h"
@@ -101,4 +102,4 @@ private:
     EastonAnswer answer_;
 };
 
-extern TResult* Result;
+extern TFormOnFirstUse<TResult> Result; // made when first used

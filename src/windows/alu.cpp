@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-TEaston* Easton = nullptr;
+TFormOnFirstUse<TEaston> Easton;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // with the bow weight kept within bounds of the bow type and broadhead; Compute hands the chart window
 // the choices in words and what the charts hold for them, and shows it.
 
+#include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "reports/report.h"
@@ -109,4 +110,4 @@ private:
     void ToggleImage2();
 };
 
-extern TEaston* Easton;
+extern TFormOnFirstUse<TEaston> Easton; // made when first used

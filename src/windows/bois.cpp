@@ -20,7 +20,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 
-TFrWood* FrWood = nullptr;
+TFormOnFirstUse<TFrWood> FrWood;
 
 namespace {
 

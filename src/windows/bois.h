@@ -4,6 +4,7 @@
 // the answer found with the choices it was found for, and shows and prints it only while those are
 // the choices on screen: a choice changed, a lookup that finds nothing, or Close takes it away.
 
+#include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "selection/wood.h"
@@ -98,4 +99,4 @@ private:
     std::optional<WoodComputed> computed_;
 };
 
-extern TFrWood* FrWood;
+extern TFormOnFirstUse<TFrWood> FrWood; // made when first used

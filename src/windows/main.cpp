@@ -10,11 +10,9 @@
 #include "windows/bois.h"
 #include "windows/common.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
-#include <QWindow>
 
 TForm1* Form1 = nullptr;
 
@@ -134,25 +132,14 @@ void TForm1::ExitClick() {
     Close();
 }
 
-void InitialiseApplication(TApplication& application, StartUp startUp) {
+void InitialiseApplication(TApplication& application) {
     // Our own controls speak to screen readers.
     InstallAccessibility();
     InstallBannerAccessibility();
     application.Title = QStringLiteral("QUILLMAR32");
     application.setApplicationDisplayName(QString());
     application.HelpFile = QStringLiteral("QUILLMAR.HLP");
+    // Only the main window is made here; each working window is made the first time it is used
+    // (FrWood, Easton and Result make it) and kept from then on.
     application.CreateForm(Form1);
-    if (startUp == StartUp::MainWindowFirst) {
-        // The user sees the main window while the three working windows are made. Input waits in the
-        // window system's queue until all four exist: only painting is handled here.
-        application.ShowMainForm();
-        QElapsedTimer waited;
-        waited.start();
-        while (!Form1->windowHandle()->isExposed() && waited.elapsed() < 250)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    application.CreateForm(FrWood);
-    application.CreateForm(Easton);
-    application.CreateForm(Result);
 }

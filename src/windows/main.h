@@ -50,10 +50,6 @@ private:
 
 extern TForm1* Form1;
 
-// How the program starts: the four windows made hidden, Run showing the main one; or the main window
-// shown (and painted) as soon as it is made, before the other three, as the program itself starts.
-enum class StartUp { AllWindowsFirst, MainWindowFirst };
-
-// Start-up after the application object exists: title, help file and the four windows in their order.
-// Run then shows the main window.
-void InitialiseApplication(TApplication& application, StartUp startUp = StartUp::AllWindowsFirst);
+// Start-up after the application object exists: title, help file and the main window, made hidden; Run
+// then shows it. The working windows are made the first time they are used.
+void InitialiseApplication(TApplication& application);

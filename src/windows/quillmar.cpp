@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
         return *exitCode;
     LookForDataFilesInTheProgramsFolders();
     TApplication application(argc, argv);
-    InitialiseApplication(application, StartUp::MainWindowFirst);
+    InitialiseApplication(application);
     return application.Run();
 }

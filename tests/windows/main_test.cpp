@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "platform/listbox.h"
 #include "platform/maker.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -40,7 +41,8 @@ template <class T> T* Find(QWidget* window, const char* name) {
     return found;
 }
 
-// Every test starts as the program does: the four windows made afresh, only the main one shown.
+// Every test starts as the program does: the main window made afresh and shown, the working windows not
+// made yet.
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,11 +61,18 @@ protected:
     ScopedHelpRecorder help_;
 };
 
-TEST_F(Windows, StartUpCreatesTheFourWindowsInOrderAndShowsOnlyTheMainOneCentred) {
+std::vector<QString> MadeForms() {
     std::vector<QString> names;
     for (TForm* form : Application->Forms())
         names.push_back(form->objectName());
-    EXPECT_EQ(names, (std::vector<QString>{"Form1", "FrWood", "Easton", "Result"}));
+    return names;
+}
+
+TEST_F(Windows, StartUpMakesAndShowsOnlyTheMainWindowCentred) {
+    EXPECT_EQ(MadeForms(), std::vector<QString>{"Form1"});
+    EXPECT_EQ(FrWood.IfMade(), nullptr);
+    EXPECT_EQ(Easton.IfMade(), nullptr);
+    EXPECT_EQ(Result.IfMade(), nullptr);
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(Application->Title, QStringLiteral("QUILLMAR32"));
     EXPECT_EQ(VisibleForms(), std::vector<QString>{"Form1"});
@@ -79,8 +88,31 @@ TEST_F(Windows, StartUpCreatesTheFourWindowsInOrderAndShowsOnlyTheMainOneCentred
     EXPECT_EQ(Easton->windowTitle(), QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
     EXPECT_EQ(Result->windowTitle(), QStringLiteral("Display Easton® Chart"));
     EXPECT_EQ(Result->size(), QSize(433, 398));
+    EXPECT_EQ(VisibleForms(), std::vector<QString>{"Form1"}); // made hidden
     for (TForm* form : Application->Forms())
         EXPECT_FALSE(form->windowIcon().isNull()) << form->objectName().toStdString();
+}
+
+// A working window is made when it is first opened, and that same window, with the choices left in it,
+// comes back every time after.
+TEST_F(Windows, AWorkingWindowIsMadeWhenFirstOpenedAndKept) {
+    Click(Form1, "BtEaston");
+    EXPECT_EQ(MadeForms(), (std::vector<QString>{"Form1", "Easton"}));
+    EXPECT_EQ(VisibleForms(), std::vector<QString>{"Easton"});
+    TEaston* first = Easton.IfMade();
+    ASSERT_NE(first, nullptr);
+    first->LBArrowlen->SetItemIndex(2);
+    Click(first, "BtClose");
+    Click(Form1, "BtEaston");
+    EXPECT_EQ(Easton.IfMade(), first);
+    EXPECT_EQ(Easton->LBArrowlen->ItemIndex(), 2);
+
+    Click(Easton, "BtClose");
+    Form1->WoodArrows1->trigger();
+    Click(FrWood, "Sortie");
+    Form1->WoodArrows1->trigger();
+    EXPECT_EQ(MadeForms(), (std::vector<QString>{"Form1", "Easton", "FrWood"}));
+    EXPECT_EQ(VisibleForms(), std::vector<QString>{"FrWood"});
 }
 
 // The controls keep the old layout below the menu bar, and none is cut off by the window's edge.

@@ -11,6 +11,9 @@
 #include "platform/help/window.h"
 #include "platform/messages.h"
 #include "resources/pictures.h"
+#include "windows/ResEast.h"
+#include "windows/alu.h"
+#include "windows/bois.h"
 #include "windows/main.h"
 
 #include <QLabel>
@@ -52,11 +55,16 @@ const Shown kShown[] = {
     {.What = "chart return", .Form = "Result", .Control = "Return", .Picture = Picture::GlyphDoor},
 };
 
+// The window of that name; a working window is made here, as on its first use in the program.
 TForm* FormNamed(const char* name) {
-    for (TForm* form : Application->Forms())
-        if (form->objectName() == QLatin1String(name))
-            return form;
-    return nullptr;
+    const QLatin1String wanted(name);
+    if (wanted == QLatin1String("FrWood"))
+        return FrWood;
+    if (wanted == QLatin1String("Easton"))
+        return Easton;
+    if (wanted == QLatin1String("Result"))
+        return Result;
+    return wanted == QLatin1String("Form1") ? Form1 : nullptr;
 }
 
 // Pixels where the grab differs from the picture placed at `at`, counted where `shown` (the drawing
