@@ -10,12 +10,14 @@ TForm* mainForm = nullptr;
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
-// The style shows the focus only once a key has moved it, and Qt forgets that when a window is shown;
-// our windows always show it, as the old toolkit did, whether the mouse or a key put it there.
+void KeepFocusShown(QWidget* window, const QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool TForm::event(QEvent* event) {
     const bool done = QWidget::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        setAttribute(Qt::WA_KeyboardFocusChange);
+    KeepFocusShown(this, event);
     return done;
 }
 

@@ -13,6 +13,11 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 // Shows a top-level window, restored first if it was minimised (maximised or not, as it was).
 void ShowRestored(QWidget* window);
 
+// The style shows the focus only once a key has moved it, and Qt forgets that when a window is shown;
+// our windows always show it, as the old toolkit did, whether the mouse or a key put it there. A
+// window calls this from its event handler, after the event is handled.
+void KeepFocusShown(QWidget* window, const QEvent* event);
+
 // The form's close event: sender and the close action, which the handler may change.
 using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
 

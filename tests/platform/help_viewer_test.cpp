@@ -208,6 +208,17 @@ TEST_F(Viewer, TheFirstPlaceShownHasNoBack) {
     EXPECT_EQ(TopLine(), QStringLiteral("Third topic"));
 }
 
+// The toolbar's focus ring shows from the moment the viewer is shown, as in the program's windows, not
+// only after a key has moved the focus; Qt forgets that each time a window is shown.
+TEST_F(Viewer, ShowsTheFocusFromTheMomentItIsShown) {
+    for (int time = 0; time < 2; ++time) {
+        HelpBrowser& viewer = Open(HELP_CONTENTS, 0);
+        EXPECT_TRUE(viewer.Window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "opening " << time;
+        viewer.Window()->hide();
+        viewer.Window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    }
+}
+
 TEST_F(Viewer, FindHighlightsTheMatchesOfTheTopicInViewAndStepsThroughThem) {
     Open(HELP_CONTEXT, 2);
     Key(Qt::Key_F, Qt::ControlModifier);

@@ -1,5 +1,6 @@
 #include "platform/help/window.h"
 
+#include "platform/form.h"
 #include "platform/help.h"
 #include "platform/help/accessible.h"
 #include "platform/help/button.h"
@@ -177,6 +178,12 @@ void HelpWindow::ConnectHandlers() {
 void HelpWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     placement_.KeepFrameOnScreen(this);
+}
+
+bool HelpWindow::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    KeepFocusShown(this, event);
+    return done;
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {

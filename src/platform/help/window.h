@@ -39,6 +39,7 @@ public:
     QString TopicTitle() const { return topic_ >= 0 ? topics_[topic_].Title : QString(); }
 
 protected:
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
