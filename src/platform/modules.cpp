@@ -19,6 +19,7 @@ QStringList ModulePlaces(const QString& folder, const QString& name) {
 
 QFunctionPointer ResolveInModule(const QStringList& places, const char* symbol, QString* error) {
     QString firstFound, last;
+    QStringList folders; // of the places before the last, where the last one's words do not look
     for (const QString& place : places) {
         QLibrary library(place);
         if (QFunctionPointer function = library.resolve(symbol))
@@ -34,7 +35,11 @@ QFunctionPointer ResolveInModule(const QStringList& places, const char* symbol, 
         if (firstFound.isEmpty() && file.isAbsolute() &&
             (file.exists() || QFileInfo::exists(place + QStringLiteral(".so"))))
             firstFound = last;
+        if (file.isAbsolute() && &place != &places.back())
+            folders << QDir::cleanPath(file.absolutePath());
     }
+    if (firstFound.isEmpty() && !folders.isEmpty())
+        last += QStringLiteral("; nor is it in %1").arg(folders.join(QStringLiteral(" or ")));
     if (error)
         *error = firstFound.isEmpty() ? last : firstFound;
     return nullptr;

@@ -15,5 +15,6 @@ QStringList ModulePlaces(const QString& folder, const QString& name);
 
 // `symbol` from the first of `places` (as QLibrary takes them) that loads and has it. Where none does,
 // nullptr, and `error` (when given) gets the loader's words for the first place where a library lies,
-// or for the last place tried when there is none. A module once loaded stays loaded.
+// or, when there is none, for the last place tried and the folders of the others. A module once loaded
+// stays loaded.
 QFunctionPointer ResolveInModule(const QStringList& places, const char* symbol, QString* error = nullptr);

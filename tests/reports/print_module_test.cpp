@@ -78,6 +78,10 @@ TEST(PrintModule, AModuleThatCannotBeLoadedIsAPrintingError) {
     };
     for (const Case& c : {
              Case{"missing", {missing}, missing, "No such file or directory"},
+             Case{"missing, nor on the library search path",
+                  {missing, QStringLiteral("quillmar-print-nowhere")},
+                  dir.filePath(QStringLiteral("missing")),
+                  "nor is it in"},
              Case{"not a library, before a missing one", {garbage, missing}, garbage, ""},
              Case{"missing, before a library without the printer",
                   {missing, sound},
