@@ -11,6 +11,7 @@ endif()
 set(failures "")
 foreach(path
         ${BIN_DIR}/quillmar ${BIN_DIR}/quillmar-charts ${LIB_DIR}/sound/libquillmar-sound.so
+        ${LIB_DIR}/print/libquillmar-print.so
         ${DATA_DIR}/quillmar/QUILLMAR.DA1 ${DATA_DIR}/quillmar/QUILLMAR.DA2 ${DATA_DIR}/quillmar/QUILLMAR.DA3
         ${DATA_DIR}/quillmar/QUILLMAR.HLP
         ${DATA_DIR}/applications/${APP_ID}.desktop ${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml

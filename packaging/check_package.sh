@@ -61,6 +61,7 @@ echo "check_package: built $(basename "$package")"
   { cat "$work/install.log"; fail "apt-get install failed"; }
 dpkg -L quillmar >"$work/files" || fail "dpkg -L quillmar failed"
 for path in /usr/bin/quillmar /usr/bin/quillmar-charts /usr/lib/quillmar/sound/libquillmar-sound.so \
+            /usr/lib/quillmar/print/libquillmar-print.so \
             /usr/share/quillmar/QUILLMAR.DA1 /usr/share/quillmar/QUILLMAR.DA2 /usr/share/quillmar/QUILLMAR.DA3 \
             /usr/share/quillmar/QUILLMAR.HLP /usr/share/man/man1/quillmar.1.gz /usr/share/man/man1/quillmar-charts.1.gz \
             /usr/share/applications/uk.co.quillmar.Quillmar.desktop \

@@ -4,18 +4,80 @@
 #include "resources/pictures.h"
 
 #include <QAbstractButton>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <exception>
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// A style icon made only when it is first drawn or measured.
+class DeferredStyleIconEngine : public QIconEngine {
+public:
+    DeferredStyleIconEngine(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return style_.isNull(); }
+    QIconEngine* clone() const override { return new DeferredStyleIconEngine(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!made_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+// The desktop's style, but the icon of a menu bar's or toolbar's extension button (the "more" arrows,
+// shown only when the items do not fit) is made when first drawn. A menu bar asks for it as it is
+// made, and the style reads it from picture files whose format Qt learns by loading every image-format
+// plugin it has (GIF, ICO, JPEG): the main window's menu bar alone would load them all at start-up.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStyleIconEngine(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     // The desktop entry's id (packaging/uk.co.quillmar.Quillmar.desktop): on Wayland it is every window's
     // app id, by which the desktop finds the program's name and icon.
     setDesktopFileName(QStringLiteral("uk.co.quillmar.Quillmar"));
+    // First, as the palette below is the style's with our changes.
+    setStyle(new ProgramStyle);
     InstallFontSubstitutions();
     setFont(WindowFont());
     // Disabled captions in the system's grey text, which reads on the grey button face; the style's own

@@ -6,9 +6,10 @@
 
 #include "platform/seam.h"
 
-#include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -62,52 +63,45 @@ public:
 
 protected:
     friend class TCanvas;
+    friend class TLoadingPrinter;
     virtual void DrawText(int x, int y, const QString& text, const TFont& font) = 0;
 
 private:
     TCanvas canvas_;
 };
 
-// The real printer: the pages are drawn with Qt into a PDF at the page layout of the default queue,
-// then handed to the print service (libcups), which answers with a job or its reason for refusing.
-// The pages are kept until EndDoc, so a job given up half-way never reaches the print service.
-class TQtPrinter : public TPrinter {
+// The application's real printer. It stands for the printer on Qt and CUPS (TQtPrinter), which lies in
+// a library of its own (print/libquillmar-print.so beside the program in the build tree,
+// lib/quillmar/print/libquillmar-print.so beside bin/ once installed), and loads that library with its
+// first use, so a program that prints nothing never maps Qt's printing support, libcups and the
+// network and security libraries these bring. Where the library cannot be loaded, every operation but
+// Abort and Printing raises EPrinter saying so, and the next one tries again.
+class TLoadingPrinter : public TPrinter {
 public:
-    static constexpr int Resolution = 300;
+    // Looks for the library where DefaultPlaces says, or at `places`, in their order.
+    TLoadingPrinter();
+    explicit TLoadingPrinter(QStringList places);
+    ~TLoadingPrinter() override;
+    // print/libquillmar-print beside the program, then where an installed program keeps it, then on the
+    // library search path (ModulePlaces).
+    static QStringList DefaultPlaces();
 
-    TQtPrinter();
-    ~TQtPrinter() override;
-
-    // Raises at once when there is no print service, no printer or no default printer.
-    void BeginDoc() override;
-    void NewPage() override;
-    QString EndDoc() override;
+    void BeginDoc() override { Loaded().BeginDoc(); }
+    void NewPage() override { Loaded().NewPage(); }
+    QString EndDoc() override { return Loaded().EndDoc(); }
     void Abort() override;
-    int PageHeight() override;
-    bool Printing() const override { return queue_.has_value(); }
+    int PageHeight() override { return Loaded().PageHeight(); }
+    bool Printing() const override { return loaded_ && loaded_->Printing(); }
 
-    // The job's title (a CUPS-PDF queue with TitlePref names its PDF after it), and the PDF's.
-    QString DocName = QStringLiteral("QUILLMAR");
+    // The printer the library made, loading the library first; raises EPrinter when it cannot be loaded.
+    TPrinter& Loaded();
 
 protected:
     void DrawText(int x, int y, const QString& text, const TFont& font) override;
 
 private:
-    struct Queue {
-        QString Name;
-        QPageLayout Layout;
-    };
-    // The current default queue of the print service and its page layout; raises when there is none.
-    static Queue DefaultQueue();
-
-    struct PageText {
-        int X, Y;
-        QString Text;
-        TFont Font;
-    };
-
-    std::optional<Queue> queue_;               // the open job's queue; empty when no job is open
-    std::vector<std::vector<PageText>> pages_; // the open job's pages, the last one in hand
+    std::optional<QStringList> places_;
+    std::unique_ptr<TPrinter> loaded_;
 };
 
 // A printer that prints nothing and keeps every operation, for tests. It can be told to refuse
@@ -155,7 +149,7 @@ void ShowPrintNotice(const QString& notice);
 // error report. Answers EndDoc's notice: empty, or what the reader must be told (a paused printer).
 QString PrintJob(const std::function<void(TPrinter& printer)>& write);
 
-// The application's printer: the real one, created on first use, unless another was installed.
+// The application's printer: its loading printer, created on first use, unless another was installed.
 TPrinter& Printer();
 // Installs a printer (not owned) in place of the one in use (nullptr: the real one) and answers the
 // one replaced.

@@ -1,9 +1,7 @@
 #include "platform/sound.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <memory>
+#include "platform/modules.h"
+
 #include <utility>
 
 namespace {
@@ -24,24 +22,13 @@ public:
     }
 
 private:
+    // The module sound/libquillmar-sound beside the program, or where an installed program keeps it.
     static SoundService* Load() {
         using Factory = SoundService* (*)();
-        // In sound/ beside the program (the build tree), then in lib/quillmar/sound/ beside the folder the
-        // program lies in (installed, /usr/bin/quillmar loads /usr/lib/quillmar/sound/libquillmar-sound.so),
-        // then where the library search path finds it.
-        QStringList places;
-        if (QCoreApplication::instance()) {
-            const QDir folder(QCoreApplication::applicationDirPath());
-            places << folder.filePath(QStringLiteral("sound/libquillmar-sound"))
-                   << folder.filePath(QStringLiteral("../lib/quillmar/sound/libquillmar-sound"));
-        }
-        places << QStringLiteral("quillmar-sound");
-        for (const QString& place : places) {
-            QLibrary library(place);
-            if (auto factory = reinterpret_cast<Factory>(library.resolve("QuillmarNewSoundService")))
-                return factory();
-        }
-        return nullptr;
+        const auto factory = reinterpret_cast<Factory>(
+            ResolveInModule(ModulePlaces(QStringLiteral("sound"), QStringLiteral("quillmar-sound")),
+                            "QuillmarNewSoundService"));
+        return factory ? factory() : nullptr;
     }
 
     // Loaded once and kept: the library is never unloaded (QLibrary leaves it loaded), and its sound

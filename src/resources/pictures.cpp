@@ -48,13 +48,20 @@ QString Path(Picture picture, int scale) {
            (scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png"));
 }
 
-// The drawing at one of its two scales, decoded, its ratio set to the scale.
+// A PNG file read with Qt's own PNG reader. Naming the format is not enough: while it may guess, Qt
+// loads every image-format plugin it has (GIF, ICO, JPEG) to ask each whether it reads the file first.
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The drawing at one of its two scales, decoded, its ratio set to the scale (Qt reads it from the
+// "@2x" in the name).
 QImage Decode(Picture picture, int scale) {
-    // Named as PNG, so Qt does not load every image plugin to guess; it reads the ratio from the "@2x"
-    // in the name.
-    QImage image = QImageReader(Path(picture, scale), "png").read();
+    QImage image = ReadPng(Path(picture, scale));
     if (image.isNull() && scale > 1)
-        image = QImageReader(Path(picture, 1), "png").read();
+        image = ReadPng(Path(picture, 1));
     return image;
 }
 

@@ -274,7 +274,9 @@ def private_program(program, workdir):
     os.environ["XDG_DATA_HOME"] = os.path.join(workdir, "user-data")
     copy = os.path.join(bin_folder, "quillmar")
     shutil.copy2(program, copy)
-    os.symlink(os.path.join(os.path.dirname(os.path.realpath(program)), "sound"), os.path.join(bin_folder, "sound"))
+    # The modules loaded on first use, beside the program as in the build tree.
+    for module in ("sound", "print"):
+        os.symlink(os.path.join(os.path.dirname(os.path.realpath(program)), module), os.path.join(bin_folder, module))
     return copy
 
 

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/printer.h"
+#include "platform/qtprint/qtprint.h"
 #include "private_cups.h"
 #include "reports/report.h"
 #include "temporary_directory.h"

@@ -4,6 +4,7 @@
 #include "pdf_reading.h"
 #include "platform/help.h"
 #include "platform/printer.h"
+#include "platform/qtprint/qtprint.h"
 #include "reports/report.h"
 #include "temporary_directory.h"
 

@@ -11,6 +11,7 @@
 #include "platform/maker.h"
 #include "platform/panel.h"
 #include "platform/printer.h"
+#include "platform/qtprint/qtprint.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
 #include "windows/bois.h"
@@ -67,6 +68,12 @@ QStringList SourceRecord(const char* csv, const QString& key) {
     return {};
 }
 
+// The real printer that the program's printer loaded.
+TQtPrinter* LoadedPrinter() {
+    auto* loading = dynamic_cast<TLoadingPrinter*>(&Printer());
+    return loading ? dynamic_cast<TQtPrinter*>(&loading->Loaded()) : nullptr;
+}
+
 QString Product() {
     return QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice);
 }
@@ -94,7 +101,7 @@ protected:
         WindowPrintTest::SetUp();
         // The program's printer, created on first use, names its file "QUILLMAR"; this run renames
         // it so that its PDFs are told from those of any other run on the same print service.
-        printer_ = dynamic_cast<TQtPrinter*>(&Printer());
+        printer_ = LoadedPrinter();
         ASSERT_NE(printer_, nullptr);
         ASSERT_EQ(printer_->DocName, "QUILLMAR");
         static int run = 0;
@@ -316,7 +323,7 @@ protected:
             GTEST_SKIP() << cups->Error().toStdString();
         ASSERT_EQ(cups->Error(), "");
         WindowPrintTest::SetUp();
-        printer_ = dynamic_cast<TQtPrinter*>(&Printer());
+        printer_ = LoadedPrinter();
         ASSERT_NE(printer_, nullptr);
         printer_->DocName = docName_ =
             QStringLiteral("QUILLMAR-window-states-%1").arg(QCoreApplication::applicationPid());

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,21 @@ TEST_F(Windows, StartUpMakesAndShowsOnlyTheMainWindowCentred) {
     EXPECT_EQ(VisibleForms(), std::vector<QString>{"Form1"}); // made hidden
     for (TForm* form : Application->Forms())
         EXPECT_FALSE(form->windowIcon().isNull()) << form->objectName().toStdString();
+}
+
+// The menu bar's "more" button, shown when its menus do not fit, has the style's arrows, though the
+// style makes them only when first drawn.
+TEST_F(Windows, TheMenuBarsMoreButtonHasItsArrows) {
+    auto* more = Form1->MainMenu1->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->icon().isNull());
+    const QImage arrows = more->icon().pixmap(QSize(16, 16), 2.0).toImage();
+    ASSERT_FALSE(arrows.isNull());
+    int drawn = 0;
+    for (int y = 0; y < arrows.height(); ++y)
+        for (int x = 0; x < arrows.width(); ++x)
+            drawn += qAlpha(arrows.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 8);
 }
 
 // A working window is made when it is first opened, and that same window, with the choices left in it,

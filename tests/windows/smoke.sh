@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the built program in a real X server, finds its main window by title, presses Exit and
-# expects the program to end by itself. Usage: smoke.sh PROGRAM [SHOT.png]
+# Starts the built program in a real X server, finds its main window by title, checks that start-up
+# loaded none of what the program loads only on first use (the printing module with Qt's printing
+# support and libcups, the sound module with Qt Multimedia) nor any image-format plugin, presses Exit
+# and expects the program to end by itself. Usage: smoke.sh PROGRAM [SHOT.png]
 set -euo pipefail
 program=$1
 shot=${2:-}
@@ -12,6 +14,9 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUILLMAR  2\.0  - 
 [ -n "$wid" ] || { echo "smoke: no main window"; exit 1; }
 echo "smoke: main window $wid: $(xdotool getwindowname "$wid")"
 sleep 0.5
+loaded=$(grep -oE '[^/ ]*(quillmar-print|PrintSupport|libcups|quillmar-sound|Multimedia)[^/ ]*$|imageformats/[^ ]*$' \
+  "/proc/$pid/maps" | sort -u || true)
+[ -z "$loaded" ] || { echo "smoke: loaded at start-up:" $loaded; exit 1; }
 [ -n "$shot" ] && /usr/bin/import -window root "$shot"
 # The Exit button spans 544-619 across and 396-437 down below the menu bar, which is about 20 high:
 # 40 above the window's bottom edge lies inside it for any menu bar up to 30 high.
