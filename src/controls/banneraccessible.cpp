@@ -16,9 +16,7 @@ QAccessibleInterface* BannerFactory(const QString& className, QObject* object) {
 } // namespace
 
 void InstallBannerAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt installs a factory once however often it is asked, and forgets them all when the application
+    // object ends, so a later application object asks again.
     QAccessible::installFactory(&BannerFactory);
 }

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/panel.h"
 #include "platform/radiogroup.h"
+#include "platform/readonlytable.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -166,7 +167,7 @@ public:
 // A panel: a group of the controls on it in reading order, named by its caption or by the name the
 // window gives it; or, once it shows a table, a table of its column headers and then the cells of the
 // rows that hold any text.
-class PanelAccessible : public ControlAccessible, public QAccessibleTableInterface {
+class PanelAccessible : public ControlAccessible, public ReadOnlyTable {
 public:
     explicit PanelAccessible(TPanel* panel)
         : ControlAccessible(
@@ -180,16 +181,12 @@ public:
         return ControlAccessible::interface_cast(type);
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         const QList<QList<QWidget*>> rows = ShownRows(Panel());
         if (row < 0 || row >= rows.size() || column < 0 || column >= rows[row].size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(rows[row][column]);
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
         const QList<QWidget*>& headers = Panel()->TableHeaders();
         return column >= 0 && column < headers.size() ? CellText(headers[column]) : QString();
@@ -207,19 +204,8 @@ public:
             texts.back() += u' ' + unit;
         return texts.join(QStringLiteral(", "));
     }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return static_cast<int>(Panel()->TableHeaders().size()); }
     int rowCount() const override { return static_cast<int>(ShownRows(Panel()).size()); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 protected:
     QList<QWidget*> Children() const override {
@@ -365,9 +351,7 @@ QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
 }
 
 void InstallAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt installs a factory once however often it is asked, and forgets them all when the application
+    // object ends, so a later application object asks again.
     QAccessible::installFactory(&Factory);
 }

@@ -33,22 +33,32 @@ QMessageBox::Icon IconOf(int flags) {
     }
 }
 
-// Our own drawing of each kind of box's icon, in place of the style's (one picture at 1x, which a
-// screen at 200 % would show blown up).
-std::optional<resources::Picture> PictureOf(QMessageBox::Icon icon) {
+// Each kind of box's icon: our own drawing, in place of the style's (one picture at 1x, which a screen
+// at 200 % would show blown up), and the word a screen reader says for it.
+struct IconKind {
+    resources::Picture Picture;
+    const char* Name;
+};
+
+std::optional<IconKind> KindOf(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return resources::Picture::BoxInformation;
+        return IconKind{resources::Picture::BoxInformation, "Information"};
     case QMessageBox::Warning:
-        return resources::Picture::BoxWarning;
+        return IconKind{resources::Picture::BoxWarning, "Warning"};
     case QMessageBox::Critical:
-        return resources::Picture::BoxError;
+        return IconKind{resources::Picture::BoxError, "Error"};
     case QMessageBox::Question:
-        return resources::Picture::BoxQuestion;
+        return IconKind{resources::Picture::BoxQuestion, "Question"};
     case QMessageBox::NoIcon:
         break;
     }
     return std::nullopt;
+}
+
+// The label that holds the box's icon; the box's other labels hold text.
+QLabel* IconLabel(QMessageBox* box) {
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
 }
 
 // A box that shows our icon of its kind, drawn for its screen's device pixel ratio: the 2x drawing at
@@ -59,18 +69,13 @@ public:
 
     // Shows the drawing for the box's ratio unless it is already shown.
     void ShowIcon() {
-        const std::optional<resources::Picture> picture = PictureOf(icon());
+        const std::optional<IconKind> kind = KindOf(icon());
         const qreal ratio = devicePixelRatioF();
-        if (!picture || ratio == shownRatio_)
+        QLabel* label = IconLabel(this);
+        if (!kind || !label || ratio == shownRatio_)
             return;
-        // The label that holds the style's icon; the box's other labels hold text.
-        for (QLabel* label : findChildren<QLabel*>()) {
-            if (!label->pixmap().isNull()) {
-                label->setPixmap(resources::LoadPixmap(*picture, ratio));
-                shownRatio_ = ratio;
-                return;
-            }
-        }
+        label->setPixmap(resources::LoadPixmap(kind->Picture, ratio));
+        shownRatio_ = ratio;
     }
 
 protected:
@@ -149,24 +154,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     box->setAccessibleName(caption);
     box->setAccessibleDescription(text);
     // The icon is read by what it tells.
-    if (auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        switch (icon) {
-        case QMessageBox::Information:
-            picture->setAccessibleName(QStringLiteral("Information"));
-            break;
-        case QMessageBox::Warning:
-            picture->setAccessibleName(QStringLiteral("Warning"));
-            break;
-        case QMessageBox::Critical:
-            picture->setAccessibleName(QStringLiteral("Error"));
-            break;
-        case QMessageBox::Question:
-            picture->setAccessibleName(QStringLiteral("Question"));
-            break;
-        default:
-            break;
-        }
-    }
+    const std::optional<IconKind> kind = KindOf(icon);
+    if (QLabel* picture = IconLabel(box.get()); picture && kind)
+        picture->setAccessibleName(QString::fromLatin1(kind->Name));
     // A message box sizes itself to its text; a short text under a long caption would leave the window
     // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
     // enough for the whole caption.

@@ -2,6 +2,7 @@
 
 #include "platform/help/text.h"
 #include "platform/help/window.h"
+#include "platform/readonlytable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -197,7 +198,7 @@ class TextAccessible;
 // One link, table or cell.
 class PartAccessible : public QAccessibleInterface,
                        public QAccessibleActionInterface,
-                       public QAccessibleTableInterface,
+                       public ReadOnlyTable,
                        public QAccessibleTableCellInterface {
 public:
     PartAccessible(TextAccessible* owner, int index) : owner_(owner), index_(index) {}
@@ -223,26 +224,11 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // A table's cells.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override;
     QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Own().Columns; }
     int rowCount() const override { return Own().Rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     // A cell's place.
     bool isSelected() const override { return false; }
