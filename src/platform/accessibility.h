@@ -1,12 +1,13 @@
 #pragma once
-// What a screen reader hears of the controls we draw ourselves. One factory makes their accessible
-// interfaces: a label is static text named by its caption, a panel or radio group a group named by its
-// caption (or the name the window gives it), a picture an image named after what it shows, a window
-// the controls on it in reading order. A panel holding a chart (TPanel::SetTable) is a table: the
-// column headers, then one row for each row with any text; empty rows and empty labels are not read.
-// Qt's own controls keep Qt's interfaces: a list, a scroll bar or an edit is named from the label whose
-// focus control it is (TCustomLabel::SetFocusControl), and a list gives the accessible focus to its
-// chosen item itself (TListBox). Nothing of ours includes this file but the program's start-up.
+// What a screen reader hears of the controls we draw ourselves. One factory here makes their accessible
+// interfaces (the banner's, in controls/, builds on ControlAccessible with a factory of its own): a
+// label is static text named by its caption, a panel or radio group a group named by its caption (or the name
+// the window gives it), a picture an image named after what it shows, a window the controls on it in reading
+// order. A panel holding a chart (TPanel::SetTable) is a table: the column headers, then one row for each row
+// with any text; empty rows and empty labels are not read. Qt's own controls keep Qt's interfaces: a list, a
+// scroll bar or an edit is named from the label whose focus control it is (TCustomLabel::SetFocusControl),
+// and a list gives the accessible focus to its chosen item itself (TListBox). No control or platform header
+// includes this file: only the program's start-up and the banner's interface do.
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -17,8 +18,8 @@ class QWidget;
 
 // What one of our controls says of itself: its role, and a name, a description and a value that it
 // gives unless the program set them on the widget. A container reads its children in reading order
-// and passes over a bare frame (a panel with no caption and nothing on it), a hidden control and a
-// label with no text; a picture (role Graphic) gives its image's size too.
+// and passes over a bare frame (a panel with no caption and nothing on it) and a label with no text (a
+// hidden control stays, read as not showing); a picture (role Graphic) gives its image's size too.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     struct Speech {

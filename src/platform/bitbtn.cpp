@@ -113,10 +113,13 @@ void TBitBtn::Pressed() {
     emit Click();
 }
 
-// Enter presses the focused button, as Space does: no window here has a default button to take it.
+bool PressesButton(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat();
+}
+
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (PressesButton(event)) {
         click();
         event->accept();
         return;

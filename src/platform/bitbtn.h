@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <optional>
 
+// Whether a key press presses the focused button, as Space does: Return or the keypad's Enter, with no
+// modifier and not held down. No window here has a default button to take it.
+bool PressesButton(const QKeyEvent* event);
+
 enum class TBitBtnKind { bkCustom, bkHelp };
 enum class TButtonLayout { blGlyphLeft, blGlyphTop };
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int UsageError = 2;
 
-// The options QGuiApplication and QApplication take for themselves, with whether each takes a value.
+// The options QGuiApplication, QApplication and the X11 platform take for themselves, with whether each
+// takes a value.
 struct QtOption {
     const char* Name;
     bool TakesValue;
@@ -22,6 +23,9 @@ constexpr QtOption QtOptions[] = {
     {"stylesheet", true},    {"reverse", false},
     {"widgetcount", false},  {"nograb", false},
     {"dograb", false},       {"sync", false},
+    {"title", true},         {"icon", true},
+    {"name", true},          {"visual", true},
+    {"cmap", false},         {"testability", false},
 };
 
 const char* Usage = R"(Usage: quillmar [OPTION]...

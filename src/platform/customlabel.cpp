@@ -2,7 +2,6 @@
 
 #include "platform/drawtext.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,11 +18,7 @@ void TCustomLabel::SetCaption(const QString& caption) {
     AdjustBounds();
     update();
     NameFocusControl();
-    // A listening screen reader hears the new caption.
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    CaptionChanged(this);
 }
 
 void TCustomLabel::SetFocusControl(QWidget* control) {

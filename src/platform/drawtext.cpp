@@ -1,7 +1,9 @@
 #include "platform/drawtext.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -191,4 +193,11 @@ QString ReadableCaption(const QString& caption) {
         text += caption[i];
     }
     return text;
+}
+
+void CaptionChanged(QWidget* control) {
+    if (QAccessible::isActive() && control->accessibleName().isEmpty()) {
+        QAccessibleEvent event(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }

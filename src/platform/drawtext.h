@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 class QPainter;
 class QFontMetrics;
 
@@ -28,3 +30,6 @@ QRect MeasureText(const QFontMetrics& metrics, const QString& text, int width, u
 
 // A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
 QString ReadableCaption(const QString& caption);
+// Tells a listening screen reader that the caption naming `control` has changed, unless the program
+// named the control itself.
+void CaptionChanged(QWidget* control);

@@ -147,22 +147,17 @@ void TListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     if (none && selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    viewport()->update();
     // Qt tells a reader that the list has the focus once this handler is done; the chosen item has it
     // right after.
     QMetaObject::invokeMethod(this, &TListBox::FocusChosenItem, Qt::QueuedConnection);
 }
 
-void TListBox::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
-    viewport()->update();
-}
-
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListWidget::currentChanged(current, previous);
     Describe();
-    // The ring of a list with no item chosen comes and goes with the current item.
-    viewport()->update();
+    // The ring of a list with no item chosen comes and goes with the current item; Qt repaints the items.
+    if (current.isValid() != previous.isValid())
+        viewport()->update();
 }
 
 void TListBox::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,8 @@
 
 #include "resources/pictures.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -10,7 +12,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
-#include <QTimer>
 #include <optional>
 #include <utility>
 
@@ -92,6 +93,8 @@ protected:
         const bool done = QMessageBox::event(event);
         if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
             ShowIcon();
+        // The focus shows on the box's buttons from the start, as on our windows.
+        KeepFocusShown(this, event);
         return done;
     }
 
@@ -112,10 +115,6 @@ int ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(QMessageBox::No);
     }
-    // The focus shows on the box's buttons from the start, as on our windows (Qt forgets it as a window
-    // is shown: it is set once the box is up).
-    QTimer::singleShot(0, box.get(),
-                       [dialog = box.get()] { dialog->setAttribute(Qt::WA_KeyboardFocusChange); });
     const int answer = box->exec();
     if (before && before->isVisible())
         before->activateWindow();

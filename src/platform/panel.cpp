@@ -1,8 +1,8 @@
 #include "platform/panel.h"
 
+#include "platform/drawtext.h"
 #include "platform/fonts.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace {
@@ -76,11 +76,7 @@ void TPanel::SetColor(const QColor& color) {
 void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
-    // A listening screen reader hears the new caption.
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    CaptionChanged(this);
 }
 
 void TPanel::SetTable(const QList<QWidget*>& headers, const QList<QList<QWidget*>>& rows,

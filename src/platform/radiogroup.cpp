@@ -1,9 +1,9 @@
 #include "platform/radiogroup.h"
 
+#include "platform/drawtext.h"
 #include "platform/fonts.h"
 #include "platform/panel.h"
 
-#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
@@ -32,11 +32,7 @@ void TRadioGroup::SetCaption(const QString& caption) {
     caption_ = caption;
     ArrangeButtons();
     update();
-    // A listening screen reader hears the new caption.
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    CaptionChanged(this);
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {

@@ -801,13 +801,14 @@ public:
     explicit ChartDirectory(const std::string& directory) {
         if (directory.empty())
             return;
-        folders_ = ChartFolders();
-        SetChartFolders({});
         previous_ = std::filesystem::current_path();
         std::error_code failed;
         std::filesystem::current_path(directory, failed);
         if (failed)
             throw ChoiceError("--charts " + Quoted(directory) + ": " + failed.message());
+        // Only once in DIR: a refused --charts leaves the folders as they were.
+        folders_ = ChartFolders();
+        SetChartFolders({});
     }
     ~ChartDirectory() {
         std::error_code ignored;

@@ -169,6 +169,18 @@ TEST_F(Viewer, BackAndForwardRetraceTheReadersSteps) {
              Key(Qt::Key_Return);
          },
          QStringLiteral("Third topic"), true, false},
+        {"the keypad's Enter on the focused Back button",
+         [&] {
+             Part("HelpBack")->setFocus(Qt::TabFocusReason);
+             Key(Qt::Key_Enter, Qt::KeypadModifier);
+         },
+         QStringLiteral("Contents"), false, true},
+        {"and on the focused Forward button",
+         [&] {
+             Part("HelpForward")->setFocus(Qt::TabFocusReason);
+             Key(Qt::Key_Enter, Qt::KeypadModifier);
+         },
+         QStringLiteral("Third topic"), true, false},
         {"F1 goes to the contents", [&] { Key(Qt::Key_F1); }, QStringLiteral("Contents"), true, false},
         {"the reader scrolls away from the contents, then F1 again",
          [&] {

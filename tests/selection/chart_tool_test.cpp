@@ -1,6 +1,7 @@
 #include "tools/chartcsv.h"
 
 #include "selection/amo.h"
+#include "selection/datafiles.h"
 #include "selection/easton.h"
 
 #include "chart_fixture.h"
@@ -518,6 +519,21 @@ TEST_F(ChartLookupTest, MissingChartsGiveTheWindowsMessages) {
     err.str("");
     EXPECT_EQ(Run({"lookup", "amo"}), 1);
     EXPECT_EQ(err.str(), "Erreur E/S 100 (QUILLMAR.DA3).\n");
+}
+
+// --charts DIR reads DIR alone for the one lookup; after it, refused or not, a later lookup looks
+// where it looked before.
+TEST_F(ChartLookupTest, ChartsFolderHoldsForOneLookupOnly) {
+    std::filesystem::create_directory("empty");
+    const DataFolders before{"/the/archers/own", "/the/shipped"};
+    for (const std::string folder : {"empty", "no-such-folder"}) {
+        SCOPED_TRACE(folder);
+        SetChartFolders(before);
+        EXPECT_NE(Run({"lookup", "wood", "--charts", folder}), 0);
+        EXPECT_EQ(ChartFolders().User, before.User);
+        EXPECT_EQ(ChartFolders().Shipped, before.Shipped);
+    }
+    SetChartFolders({});
 }
 
 } // namespace

@@ -339,9 +339,11 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     Show(Form1);
     QString name, description, icon;
     QAccessible::Role role = QAccessible::NoRole;
+    bool focusShown = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
+        focusShown = box->testAttribute(Qt::WA_KeyboardFocusChange);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
         name = node->text(QAccessible::Name);
         description = node->text(QAccessible::Description);
@@ -356,6 +358,8 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     EXPECT_EQ(name, "QUILLMAR32");
     EXPECT_EQ(description, "Sorry, not available for this choice");
     EXPECT_EQ(role, QAccessible::AlertMessage);
+    // Its buttons show the focus from the start, as the windows' do.
+    EXPECT_TRUE(focusShown);
     // The icon is read by what it tells, as the About box's is.
     EXPECT_EQ(icon, "Warning");
 }

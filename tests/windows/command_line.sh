@@ -43,17 +43,17 @@ expect "quillmar -platform without its value" 2 '' 1 -- "$quillmar" -platform
 expect "quillmar-charts --version" 0 '^quillmar-charts 2\.0$' 0 -- "$charts" --version
 
 # Qt's own options are Qt's: the program starts on the platform named and runs until stopped.
-"$quillmar" -platform offscreen -style Fusion >"$work/out" 2>"$work/err" &
+"$quillmar" -platform offscreen -style Fusion -title QUILLMAR -name quillmar >"$work/out" 2>"$work/err" &
 pid=$!
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then
-  echo "ok   quillmar -platform offscreen -style Fusion starts"
+  echo "ok   quillmar -platform offscreen -style Fusion -title QUILLMAR -name quillmar starts"
   passes=$((passes + 1))
   kill "$pid"
   wait "$pid" 2>/dev/null
 else
   wait "$pid"
-  echo "FAIL quillmar -platform offscreen -style Fusion ended with $?"
+  echo "FAIL quillmar -platform offscreen -style Fusion -title QUILLMAR -name quillmar ended with $?"
   sed 's/^/  err: /' "$work/err" | head -5
   failures=$((failures + 1))
 fi

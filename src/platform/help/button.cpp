@@ -1,5 +1,7 @@
 #include "platform/help/button.h"
 
+#include "platform/bitbtn.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -18,8 +20,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            event->modifiers() == Qt::NoModifier) {
+        if (PressesButton(event)) {
             click();
             return;
         }
