@@ -231,6 +231,22 @@ TEST_F(Viewer, ShowsTheFocusFromTheMomentItIsShown) {
     }
 }
 
+// The help text has a caret while a screen reader listens, from whenever it starts, so that the arrows
+// read it line by line; without one they scroll.
+TEST_F(Viewer, TheTextHasACaretWhileAScreenReaderListens) {
+    HelpBrowser& viewer = Open(HELP_CONTENTS, 0);
+    const auto caret = [&] {
+        return viewer.Browser()->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
+    };
+    EXPECT_FALSE(caret());
+    QAccessible::setActive(true);
+    EXPECT_TRUE(caret()) << "a reader started while the viewer is open";
+    Open(HELP_CONTEXT, 3);
+    EXPECT_TRUE(caret()) << "and the next topic asked for";
+    QAccessible::setActive(false);
+    EXPECT_FALSE(caret());
+}
+
 TEST_F(Viewer, FindHighlightsTheMatchesOfTheTopicInViewAndStepsThroughThem) {
     Open(HELP_CONTEXT, 2);
     Key(Qt::Key_F, Qt::ControlModifier);

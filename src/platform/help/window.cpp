@@ -113,6 +113,8 @@ void HelpWindow::CreateControls() {
         toolbar_->addWidget(button);
 
     Text = new HelpText(this);
+    accessibilityActiveChanged(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
     Text->setObjectName(QStringLiteral("HelpBrowser"));
     Text->setAccessibleName(QStringLiteral("Help text"));
     // Every link comes to FollowLink: the browser goes only where it is sent.
@@ -180,6 +182,17 @@ void HelpWindow::moveEvent(QMoveEvent* event) {
     placement_.KeepFrameOnScreen(this);
 }
 
+HelpWindow::~HelpWindow() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// While a screen reader listens, the help text has a caret, as a document in a browser has: the arrows
+// move it a line or a character, and the reader reads what it moves over.
+void HelpWindow::accessibilityActiveChanged(bool active) {
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction |
+                                  (active ? Qt::TextSelectableByKeyboard : Qt::NoTextInteraction));
+}
+
 bool HelpWindow::event(QEvent* event) {
     const bool done = QWidget::event(event);
     KeepFocusShown(this, event);
@@ -193,10 +206,6 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 
 void HelpWindow::Load(const QString& helpFile) {
     setWindowTitle(helpFile + QStringLiteral(" - Help"));
-    // While a screen reader listens, the help text has a caret, as a document in a browser has: the
-    // arrows move it a line or a character, and the reader reads what it moves over.
-    const auto caret = QAccessible::isActive() ? Qt::TextSelectableByKeyboard : Qt::NoTextInteraction;
-    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | caret);
     const QString found = FindHelpFile(helpFile);
     const QFileInfo info(found);
     if (!found.isEmpty() && info.canonicalFilePath() == path_ && info.lastModified() == modified_ &&

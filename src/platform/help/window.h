@@ -8,6 +8,7 @@
 #include "platform/help/place.h"
 #include "platform/help/topics.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QWidget>
 #include <vector>
@@ -20,9 +21,10 @@ namespace help {
 
 class HelpText;
 
-class HelpWindow : public QWidget, private FindBar::Viewer {
+class HelpWindow : public QWidget, private FindBar::Viewer, private QAccessible::ActivationObserver {
 public:
     HelpWindow();
+    ~HelpWindow() override;
 
     HelpText* Text = nullptr;
 
@@ -44,6 +46,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // While a screen reader listens, from whenever it starts, the help text has a caret.
+    void accessibilityActiveChanged(bool active) override;
+
     // A place in the help file: the topic and the first character in view.
     struct Place {
         int Topic;
