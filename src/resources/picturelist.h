@@ -1,6 +1,6 @@
 // Every picture of the program, once. The pictures tool draws each one at 1x (NAME.png) and at 2x
-// (NAME@2x.png), the resources library builds them in under ":/pictures/", and the code names them
-// as resources::Picture::Id, so a picture missing here fails the build.
+// (NAME@2x.png), the resources library builds in their pixels under ":/pictures/", and the code
+// names them as resources::Picture::Id, so a picture missing here fails the build.
 //
 // Read by C++ as an X-macro and by CMake line by line: one QUILLMAR_PICTURE(Id, "file", width,
 // height) per line, the size being the 1x picture's (the 2x one is twice as wide and high).

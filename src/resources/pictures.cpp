@@ -1,14 +1,16 @@
 #include "resources/pictures.h"
+#include "resources/pixelfile.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPair>
 #include <QPointer>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -45,23 +47,26 @@ bool HasDrawing(qreal devicePixelRatio) {
 
 QString Path(Picture picture, int scale) {
     return QStringLiteral(":/pictures/") + QLatin1String(EntryOf(picture).Name) +
-           (scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png"));
+           (scale > 1 ? QStringLiteral("@%1x.pixels").arg(scale) : QStringLiteral(".pixels"));
 }
 
-// A PNG file read with Qt's own PNG reader. Naming the format is not enough: while it may guess, Qt
-// loads every image-format plugin it has (GIF, ICO, JPEG) to ask each whether it reads the file first.
-QImage ReadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// A built-in picture as it is painted, read in place: nothing to decode, and no copy of its pixels
+// made unless it is changed. The resources are built in uncompressed and live as long as the program.
+QImage ReadPixels(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return FromPixelFile(resource.data(), resource.size());
 }
 
-// The drawing at one of its two scales, decoded, its ratio set to the scale (Qt reads it from the
-// "@2x" in the name).
+// The drawing at one of its two scales, its ratio set to the scale.
 QImage Decode(Picture picture, int scale) {
-    QImage image = ReadPng(Path(picture, scale));
-    if (image.isNull() && scale > 1)
-        image = ReadPng(Path(picture, 1));
+    QImage image = ReadPixels(Path(picture, scale));
+    if (image.isNull() && scale > 1) {
+        image = ReadPixels(Path(picture, 1));
+        scale = 1;
+    }
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
@@ -101,17 +106,34 @@ public:
             return false;
         KeepDecoded(drawing_, picture_, label_->devicePixelRatioF());
         // Kept as decoded, a 256-colour picture indexed (a quarter of the memory of 32-bit pixels),
-        // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen. At a
-        // ratio between 1 and 2 the picture is already smoothly scaled to the screen's pixels, and each
-        // strip lands on whole rows of them: strips of 64 of its rows, placed at the same fraction of a
-        // pixel, leave no seam.
+        // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen. Qt
+        // paints indexed pixels through its slowest path, working out each pixel's colour on its own;
+        // a strip turned into the screen's 32-bit pixels first, through the colour table, is copied
+        // nearly as it stands. Only strips the paint reaches are turned. At a ratio between 1 and 2
+        // the picture is already smoothly scaled to the screen's pixels (32-bit), and each strip lands
+        // on whole rows of them: strips of 64 of its rows, placed at the same fraction of a pixel,
+        // leave no seam.
         QPainter painter(label_);
+        const QRect reached = static_cast<QPaintEvent*>(event)->rect();
         const QPointF at = label_->contentsRect().topLeft();
         const qreal ratio = drawing_.devicePixelRatio();
+        const bool indexed = drawing_.format() == QImage::Format_Indexed8;
+        const QImage::Format screen =
+            drawing_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
         constexpr int StripRows = 64;
-        for (int y = 0; y < drawing_.height(); y += StripRows)
-            painter.drawImage(at + QPointF(0, y / ratio), drawing_,
-                              QRectF(0, y, drawing_.width(), std::min(StripRows, drawing_.height() - y)));
+        for (int y = 0; y < drawing_.height(); y += StripRows) {
+            const QRect rows(0, y, drawing_.width(), std::min(StripRows, drawing_.height() - y));
+            const QPointF place = at + QPointF(0, y / ratio);
+            if (!QRectF(place, QSizeF(rows.size()) / ratio).intersects(reached))
+                continue;
+            if (!indexed) {
+                painter.drawImage(place, drawing_, rows);
+                continue;
+            }
+            QImage strip = drawing_.copy(rows).convertToFormat(screen);
+            strip.setDevicePixelRatio(ratio);
+            painter.drawImage(place, strip);
+        }
         return true;
     }
 
@@ -133,15 +155,17 @@ public:
         return scaledPixmap(size, mode, state, 1);
     }
 
-    // The 2x drawing for a pixmap of more than the 1x size in device pixels, else the 1x one;
-    // scaled to the size asked for when that is another.
+    // A pixmap of `size` device pixels (QIcon asks in device pixels, the logical size times `scale`):
+    // the 2x drawing for more than the 1x size, else the 1x one, scaled down to the size when that
+    // is smaller. Never enlarged, as Qt's own icons are not: a window's icon at a scale of 2 asks
+    // for its 2x size doubled again.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const int drawing = size.width() * scale > LogicalSize(picture_).width() ? 2 : 1;
+        const int drawing = size.width() > LogicalSize(picture_).width() ? 2 : 1;
         QPixmap& decoded = drawings_[drawing - 1];
         if (decoded.isNull())
             decoded = LoadPixmap(picture_, drawing);
         QPixmap result = decoded;
-        const QSize device = (QSizeF(size) * scale).toSize();
+        const QSize device = size.boundedTo(result.size());
         if (result.size() != device && !device.isEmpty()) {
             result = result.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             result.setDevicePixelRatio(scale);
@@ -156,7 +180,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scale = painter->device()->devicePixelRatioF();
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        painter->drawPixmap(rect, scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale));
     }
 
     // Never larger than asked for, never larger than the picture.

@@ -2,11 +2,16 @@
 // the windows are laid out for.
 
 #include "resources/pictures.h"
+#include "resources/pixelfile.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -77,6 +82,100 @@ TEST(Pictures, BetweenOneAndTwoEachIsTheTwoXDrawingScaledSmoothly) {
             if (c.maxColours > 0 && c.maxColours <= 16) {
                 EXPECT_GT(OpaqueColours(image).size(), OpaqueColours(twice).size());
             }
+        }
+    }
+}
+
+// The program reads its pictures as built-in pixels, not as PNG: each is the PNG the pictures tool
+// drew, pixel for pixel and in the format Qt's PNG reader gives, and its pixels are read in place.
+TEST(Pictures, EachShowsExactlyWhatItsPngHolds) {
+    const QDir drawn(QStringLiteral(QUILLMAR_PICTURE_DIR));
+    for (const PictureCase& c : kPictures) {
+        for (const int scale : {1, 2}) {
+            const QString png = resources::Name(c.picture) + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+            SCOPED_TRACE(png.toStdString());
+            QImageReader reader(drawn.filePath(png), "png");
+            const QImage expected = reader.read();
+            ASSERT_FALSE(expected.isNull()) << reader.errorString().toStdString();
+            const QImage image = resources::LoadImage(c.picture, scale);
+            EXPECT_EQ(image.format(), expected.format());
+            EXPECT_EQ(image.colorTable(), expected.colorTable());
+            EXPECT_TRUE(image == expected);
+        }
+    }
+    // Twice, the same pixels: nothing was decoded or copied.
+    EXPECT_EQ(resources::LoadImage(Picture::Logo, 2).constBits(), resources::LoadImage(Picture::Logo, 2).constBits());
+}
+
+// A pixel file turns back into its picture, wherever it lies in memory; anything else, a damaged or
+// cut-short file included, reads as no picture rather than as pixels from beyond it.
+TEST(Pictures, PixelFilesReadBackAndRefuseDamage) {
+    QImage indexed(5, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgba(4, 5, 6, 0)});
+    indexed.fill(1);
+    indexed.setPixel(2, 1, 0);
+    QImage argb(3, 2, QImage::Format_ARGB32);
+    argb.fill(qRgba(10, 20, 30, 40));
+    argb.setPixel(1, 1, qRgba(200, 100, 50, 255));
+    for (const QImage& original : {indexed, argb}) {
+        const QByteArray file = resources::ToPixelFile(original);
+        for (const int misalign : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(original.format()) + " at offset " + std::to_string(misalign));
+            QByteArray placed(misalign, '\0');
+            placed += file;
+            const auto* data = reinterpret_cast<const uchar*>(placed.constData()) + misalign;
+            const QImage read = resources::FromPixelFile(data, file.size());
+            ASSERT_FALSE(read.isNull());
+            EXPECT_TRUE(read == original);
+            EXPECT_EQ(read.colorTable(), original.colorTable());
+        }
+    }
+
+    const QByteArray good = resources::ToPixelFile(indexed);
+    const auto word = [](QByteArray file, int index, quint32 value) {
+        std::memcpy(file.data() + index * 4, &value, 4);
+        return file;
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+    } damaged[] = {
+        {"empty", QByteArray()},
+        {"cut inside the header", good.left(10)},
+        {"cut inside the rows", good.chopped(1)},
+        {"with bytes after the rows", good + "x"},
+        {"another magic", word(good, 0, 0x474e5089)},
+        {"no width", word(good, 1, 0)},
+        {"a huge height", word(good, 2, 1u << 30)},
+        {"rows narrower than the picture", word(good, 3, 4)},
+        {"no such format", word(good, 4, 999)},
+        {"colours for 32-bit pixels", word(good, 4, QImage::Format_ARGB32)},
+        {"more colours than 256", word(good, 5, 257)},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        EXPECT_TRUE(resources::FromPixelFile(reinterpret_cast<const uchar*>(d.file.constData()), d.file.size()).isNull());
+    }
+    EXPECT_TRUE(resources::FromPixelFile(nullptr, 100).isNull());
+}
+
+// An icon's pixmap for a size and ratio has as many pixels as the size covers on such a screen,
+// made from the drawing with at least that many, and is never made larger than the 2x drawing:
+// a window's icon at a scale of 2 asks for 64 by 64 at twice that.
+TEST(Pictures, IconPixmapsCoverTheirSizeAndAreNeverEnlarged) {
+    const QIcon icon = resources::LoadIcon(Picture::Icon);
+    const struct {
+        int size;
+        qreal ratio;
+        int pixels;
+    } cases[] = {{32, 1, 32}, {16, 1, 16}, {64, 1, 64}, {32, 2, 64}, {64, 2, 64}, {24, 1.5, 36}, {32, 1.25, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " at " + std::to_string(c.ratio));
+        const QPixmap pixmap = icon.pixmap(QSize(c.size, c.size), c.ratio);
+        EXPECT_EQ(pixmap.size(), QSize(c.pixels, c.pixels));
+        if (c.pixels == 32 || c.pixels == 64) {
+            EXPECT_TRUE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                        resources::LoadImage(Picture::Icon, c.pixels / 32).convertToFormat(QImage::Format_ARGB32));
         }
     }
 }
