@@ -109,18 +109,29 @@ public:
         // and painted a strip at a time, so no full-size 32-bit copy is ever made for the screen. Qt
         // paints indexed pixels through its slowest path, working out each pixel's colour on its own;
         // a strip turned into the screen's 32-bit pixels first, through the colour table, is copied
-        // nearly as it stands. Only strips the paint reaches are turned. At a ratio between 1 and 2
-        // the picture is already smoothly scaled to the screen's pixels (32-bit), and each strip lands
-        // on whole rows of them: strips of 64 of its rows, placed at the same fraction of a pixel,
-        // leave no seam.
+        // nearly as it stands. Only strips the paint reaches are turned, each in the same small
+        // buffer: memory touched for the first time costs more than the turning. At a ratio between
+        // 1 and 2 the picture is already smoothly scaled to the screen's pixels (32-bit), and each
+        // strip lands on whole rows of them: strips of 16 of its rows, placed at the same fraction
+        // of a pixel, leave no seam.
         QPainter painter(label_);
         const QRect reached = static_cast<QPaintEvent*>(event)->rect();
         const QPointF at = label_->contentsRect().topLeft();
         const qreal ratio = drawing_.devicePixelRatio();
+        constexpr int StripRows = 16;
         const bool indexed = drawing_.format() == QImage::Format_Indexed8;
-        const QImage::Format screen =
-            drawing_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-        constexpr int StripRows = 64;
+        QImage strip;
+        QRgb screenColours[256] = {};
+        if (indexed) {
+            // Each index's colour as the screen's pixel, as Qt's own conversion makes it.
+            const bool alpha = drawing_.hasAlphaChannel();
+            strip = QImage(drawing_.width(), std::min(StripRows, drawing_.height()),
+                           alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            strip.setDevicePixelRatio(ratio);
+            const QList<QRgb> colours = drawing_.colorTable();
+            for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
+                screenColours[i] = alpha ? qPremultiply(colours[i]) : colours[i] | 0xff000000;
+        }
         for (int y = 0; y < drawing_.height(); y += StripRows) {
             const QRect rows(0, y, drawing_.width(), std::min(StripRows, drawing_.height() - y));
             const QPointF place = at + QPointF(0, y / ratio);
@@ -130,9 +141,13 @@ public:
                 painter.drawImage(place, drawing_, rows);
                 continue;
             }
-            QImage strip = drawing_.copy(rows).convertToFormat(screen);
-            strip.setDevicePixelRatio(ratio);
-            painter.drawImage(place, strip);
+            for (int row = 0; row < rows.height(); ++row) {
+                const uchar* from = drawing_.constScanLine(y + row);
+                auto* to = reinterpret_cast<QRgb*>(strip.scanLine(row));
+                for (int x = 0; x < rows.width(); ++x)
+                    to[x] = screenColours[from[x]];
+            }
+            painter.drawImage(place, strip, QRect(QPoint(0, 0), rows.size()));
         }
         return true;
     }
