@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command as a Wayland client of a headless weston of its own (its own runtime folder and
-# socket), and ends with the command's status. Usage: on_weston.sh COMMAND [ARGUMENT...]
+# socket, so nothing else running can see or take it), and ends with the command's status. The
+# command finds weston's log in WESTON_LOG. Usage: on_weston.sh COMMAND [ARGUMENT...]
 set -uo pipefail
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
@@ -13,5 +14,5 @@ trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 400); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "on_weston: weston did not open its socket"; cat "$work/weston.log"; exit 1; }
 unset DISPLAY
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WESTON_LOG=$work/weston.log
 "$@"

@@ -1,32 +1,30 @@
 #!/usr/bin/env bash
-# The real program as a Wayland client, on a headless weston of its own (its own runtime folder and
-# socket, so nothing else running can see or take it): the main window comes up as an xdg toplevel with
-# the desktop file's id as its app id, draws into a buffer, and neither Qt nor the program writes a
-# single warning; SIGTERM ends it, and weston saw no protocol error from it.
+# The real program as a Wayland client, on the headless weston on_weston.sh starts: the main window
+# comes up as an xdg toplevel with the desktop file's id as its app id, draws into a buffer, and
+# neither Qt nor the program writes a single warning; SIGTERM ends it, and weston saw no protocol
+# error from it.
 # The first start prints the protocol (WAYLAND_DEBUG) and is read for the window; the second, without
 # it, must print nothing at all.
-# Usage: wayland.sh PROGRAM DESKTOP-FILE   (the app id is the desktop file's name without .desktop)
+# Usage: on_weston.sh wayland.sh PROGRAM DESKTOP-FILE   (the app id is the desktop file's name
+# without .desktop)
 set -uo pipefail
 program=$1
 desktop_file=$2
 [ -f "$desktop_file" ] || { echo "FAIL no desktop file $desktop_file"; exit 1; }
+[ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${WESTON_LOG:-}" ] || { echo "FAIL run me under on_weston.sh"; exit 1; }
 app_id=$(basename "$desktop_file" .desktop)
 title='QUILLMAR  2.0  - '
 
 work=$(mktemp -d)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-weston_pid=
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
   echo "FAIL $*"
-  for log in "$work"/*.log; do
+  for log in "$work"/*.log "$WESTON_LOG"; do
     [ -s "$log" ] && { echo "--- $(basename "$log") (last lines)"; grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$log" | tail -20; }
   done
   exit 1
@@ -43,16 +41,8 @@ until_true() {
   return 1
 }
 
-export XDG_RUNTIME_DIR=$runtime
-socket=quillmar-test-$$
-weston --backend=headless-backend.so --socket="$socket" --use-pixman --idle-time=0 \
-  --log="$work/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
-until_true 20 test -S "$runtime/$socket" || fail "weston did not open its socket"
-echo "ok   headless weston on $socket"
+echo "ok   headless weston on $WAYLAND_DISPLAY"
 
-unset DISPLAY
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 unset QT_WAYLAND_SHELL_INTEGRATION QT_WAYLAND_DISABLE_WINDOWDECORATION
 
 # start LOG [ENV...]: the program in the background, its stderr in LOG.
@@ -110,7 +100,7 @@ if [ -s "$quiet" ]; then
 fi
 echo "ok   nothing on stderr"
 
-if grep -iE 'protocol error|error in client communication' "$work/weston.log"; then
+if grep -iE 'protocol error|error in client communication' "$WESTON_LOG"; then
   fail "weston saw a protocol error"
 fi
 echo "ok   no protocol error in weston's log"
