@@ -81,6 +81,25 @@ def run(argv, env=None, check=True, timeout=20, input=None):
     return done
 
 
+def chart_lookup(tool, kind, charts, **choices):
+    """What `quillmar-charts lookup KIND --charts CHARTS --CHOICE VALUE...` answers: its "Name: value"
+    lines as a dict, with the tab-separated shaft rows under "rows" and the AMO line under "amo"."""
+    argv = [tool, "lookup", kind, "--charts", charts]
+    for name, value in choices.items():
+        argv += [f"--{name.replace('_', '-')}", str(value)]
+    fields, rows, amo = {}, [], None
+    for line in run(argv).stdout.splitlines():
+        if "\t" in line:
+            rows.append(tuple(line.split("\t")))
+        elif line.startswith("AMO Minimum"):
+            amo = line
+        elif ": " in line:
+            name, value = line.split(": ", 1)
+            fields[name] = value
+    fields["rows"], fields["amo"] = rows, amo
+    return fields
+
+
 class Picture:
     """A window's picture as RGB rows, from ImageMagick's PPM."""
 

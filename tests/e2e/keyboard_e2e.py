@@ -31,7 +31,8 @@ import traceback
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Cards, Desktop, Failure, PrivateQueue, copy_charts, poll, run, settle  # noqa: E402
+from desktop import (Cards, Desktop, Failure, PrivateQueue, chart_lookup, copy_charts, poll, run,  # noqa: E402
+                     settle)
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
 
 SCENARIOS = []
@@ -69,25 +70,8 @@ class Charts:
     def lookup(self, kind, **choices):
         key = (kind, tuple(sorted(choices.items())))
         if key not in self.answers:
-            self.answers[key] = self._lookup(kind, **choices)
+            self.answers[key] = chart_lookup(self.tool, kind, self.shipped, **choices)
         return self.answers[key]
-
-    def _lookup(self, kind, **choices):
-        argv = [self.tool, "lookup", kind, "--charts", self.shipped]
-        for name, value in choices.items():
-            argv += [f"--{name.replace('_', '-')}", str(value)]
-        done = run(argv)
-        fields, rows, amo = {}, [], None
-        for line in done.stdout.splitlines():
-            if "\t" in line:
-                rows.append(tuple(line.split("\t")))
-            elif line.startswith("AMO Minimum"):
-                amo = line
-            elif ": " in line:
-                name, value = line.split(": ", 1)
-                fields[name] = value
-        fields["rows"], fields["amo"] = rows, amo
-        return fields
 
     def path(self, kind, variant):
         return os.path.join(self.folder, f"{kind}-{variant}-{self.FILES[kind]}")

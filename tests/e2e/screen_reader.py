@@ -25,7 +25,7 @@ import time
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, Failure, copy_charts, run  # noqa: E402
+from desktop import Desktop, Failure, chart_lookup, copy_charts  # noqa: E402
 from quillmar import CHART, EASTON, MAIN, WOOD, Quillmar  # noqa: E402
 
 # The roles a reader speaks by their name: one of them read with no name is read as nothing.
@@ -196,19 +196,6 @@ def table_in(desktop, window):
     return desktop._find("quillmar", window, answer)
 
 
-def lookup(tool, charts, **choices):
-    argv = [tool, "lookup", "easton", "--charts", charts]
-    for name, value in choices.items():
-        argv += [f"--{name.replace('_', '-')}", str(value)]
-    rows, amo = [], None
-    for line in run(argv).stdout.splitlines():
-        if "\t" in line:
-            rows.append(tuple(line.split("\t")))
-        elif line.startswith("AMO Minimum"):
-            amo = line
-    return rows, amo
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
@@ -272,7 +259,8 @@ def main():
             # Compute: the chart as a table, the AMO line after it.
             q.key("alt+o")
             q.expect_front(CHART)
-            rows, amo = lookup(args.chart_tool, args.charts, bow_weight=64, length=28)
+            answer = chart_lookup(args.chart_tool, "easton", args.charts, bow_weight=64, length=28)
+            rows, amo = answer["rows"], answer["amo"]
             found = table_in(desktop, CHART)
             check.that("chart: a table", found is not None)
             if found:
