@@ -131,6 +131,14 @@ TEST(Pictures, PixelFilesReadBackAndRefuseDamage) {
         }
     }
 
+    // The same picture makes the same file, whatever lies past each row's pixels in memory.
+    QImage dirty = indexed.copy();
+    for (int y = 0; y < dirty.height(); ++y)
+        std::memset(dirty.scanLine(y) + dirty.width(), 0xab, dirty.bytesPerLine() - dirty.width());
+    EXPECT_EQ(resources::ToPixelFile(dirty), resources::ToPixelFile(indexed));
+    const QByteArray cleanRows = resources::ToPixelFile(dirty);
+    EXPECT_FALSE(cleanRows.contains(QByteArray(3, char(0xab))));
+
     const QByteArray good = resources::ToPixelFile(indexed);
     const auto word = [](QByteArray file, int index, quint32 value) {
         std::memcpy(file.data() + index * 4, &value, 4);

@@ -31,7 +31,13 @@ inline QByteArray ToPixelFile(const QImage& image) {
         static_cast<std::uint32_t>(colours.size())};
     QByteArray file(reinterpret_cast<const char*>(header), sizeof header);
     file.append(reinterpret_cast<const char*>(colours.constData()), colours.size() * sizeof(QRgb));
-    file.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    // Row by row, the bytes past each row's pixels zero: QImage leaves them as it found the memory,
+    // and the same picture must make the same file.
+    const qsizetype used = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        file.append(reinterpret_cast<const char*>(image.constScanLine(y)), used);
+        file.append(image.bytesPerLine() - used, '\0');
+    }
     return file;
 }
 

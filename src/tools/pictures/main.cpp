@@ -7,28 +7,36 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHash>
 #include <QSaveFile>
 #include <QImageReader>
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-// The picture as Qt's PNG reader gives it back from the PNG this tool writes: the same format and
-// the same pixels (a PNG keeps colours unpremultiplied), so the program shows what the PNG shows.
-QImage AsItsPngReads(const QImage& image) {
-    if (image.isNull())
-        return {};
+// The named PNG as this tool writes it: drawn and encoded once, whichever of its two files asks first.
+QByteArray Png(const QString& name) {
+    static QHash<QString, QByteArray> encoded;
+    if (const auto found = encoded.constFind(name); found != encoded.constEnd())
+        return *found;
     QByteArray png;
+    const QImage image = pictures::DrawFile(name);
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return {};
-    buffer.close();
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        png.clear();
+    encoded.insert(name, png);
+    return png;
+}
+
+// The pixels Qt's PNG reader gives for a PNG: the same format and the same pixels (a PNG keeps
+// colours unpremultiplied), so the program shows what the PNG shows.
+QByteArray PixelsOf(const QByteArray& png) {
+    QBuffer buffer;
+    buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    return reader.read();
+    return resources::ToPixelFile(reader.read());
 }
 
 } // namespace
@@ -50,28 +58,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillmar-pictures: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
+    const QLatin1String pixelsSuffix(".pixels");
     for (int i = 2; i < args.size(); ++i) {
-        const QString path = out.filePath(args[i]);
-        if (args[i].endsWith(QLatin1String(".pixels"))) {
-            const QString png = args[i].chopped(int(std::strlen(".pixels"))) + QLatin1String(".png");
-            const QByteArray pixels = resources::ToPixelFile(AsItsPngReads(pictures::DrawFile(png)));
-            if (pixels.isEmpty()) {
-                std::fprintf(stderr, "quillmar-pictures: no picture called %s\n", qPrintable(args[i]));
-                return 1;
-            }
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(pixels) != pixels.size() || !file.commit()) {
-                std::fprintf(stderr, "quillmar-pictures: cannot write %s\n", qPrintable(path));
-                return 1;
-            }
-            continue;
-        }
-        const QImage image = pictures::DrawFile(args[i]);
-        if (image.isNull()) {
+        const bool pixels = args[i].endsWith(pixelsSuffix);
+        const QByteArray png = Png(pixels ? args[i].chopped(pixelsSuffix.size()) + QLatin1String(".png") : args[i]);
+        const QByteArray contents = pixels && !png.isEmpty() ? PixelsOf(png) : png;
+        if (contents.isEmpty()) {
             std::fprintf(stderr, "quillmar-pictures: no picture called %s\n", qPrintable(args[i]));
             return 1;
         }
-        if (!image.save(path, "PNG")) {
+        const QString path = out.filePath(args[i]);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
             std::fprintf(stderr, "quillmar-pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
