@@ -31,8 +31,8 @@ const std::array<std::array<const char*, 12>, 12> MakerChart{{
      "1914 1916 2013", "1916 2013 2014"}, // 21-26 recurve, 17-23 compound
     {"1214", "1214", "1416 1516 1514", "1514", "1614", "1616 1714", "1716", "1816 1814", "1914 1913",
      "1914 1916 2013", "1916 2013 2014", "2114 2016"}, // 27-31, 24-28
-    {"1214", "1416 1516 1514", "1514", "1614", "1616 1714", "1716", "1816 1814", "1914 1913", "1914 1916 2013",
-     "1916 2013 2014", "2114 2016", "2114 2213"}, // 32-35, 29-34
+    {"1214", "1416 1516 1514", "1514", "1614", "1616 1714", "1716", "1816 1814", "1914 1913",
+     "1914 1916 2013", "1916 2013 2014", "2114 2016", "2114 2213"}, // 32-35, 29-34
     {"1416 1516 1514", "1514", "1614", "1616 1714", "1716", "1816 1814", "1914 1913", "1914 1916 2013",
      "1916 2013 2014", "2114 2016", "2114 2213", "2213 2214 2312"}, // 36-39, 35-39
     {"1514", "1614", "1616 1714", "1716", "1816 1814", "1914 1913", "1914 1916 2013", "1916 2013 2014",
@@ -42,9 +42,11 @@ const std::array<std::array<const char*, 12>, 12> MakerChart{{
     {"1616 1714", "1716", "1816 1814", "1914 1913", "1914 1916 2013", "1916 2013 2014", "2114 2016",
      "2114 2213", "2213 2214 2312", "2214 2314 2413", "2314 2413 2315", "2512 2613 2712"}, // 48-52, 50-54
     {"1716", "1816 1913", "1914 1913", "1914 1916 2013", "1916 2013 2014", "2114 2016", "2114 2213",
-     "2213 2214 2312", "2214 2314 2413", "2314 2413 2315", "2512 2613 2712", "2512 2613 2712"}, // 53-57, 55-59
+     "2213 2214 2312", "2214 2314 2413", "2314 2413 2315", "2512 2613 2712",
+     "2512 2613 2712"}, // 53-57, 55-59
     {"1816 1913", "1914 1913", "1914 1916 2013", "1916 2013 2014", "2114 2016", "2114 2213", "2213 2214 2312",
-     "2214 2314 2413", "2314 2413 2315", "2512 2613 2712", "2512 2613 2712", "2512 2613 2712"}, // 58-62, 60-64
+     "2214 2314 2413", "2314 2413 2315", "2512 2613 2712", "2512 2613 2712",
+     "2512 2613 2712"}, // 58-62, 60-64
     {"1914 1913", "1914 1916 2013", "1916 2013 2014", "2114 2016", "2114 2213", "2213 2214 2312",
      "2214 2314 2413", "2314 2413 2315", "2512 2613 2712", "2512 2613 2712", "2512 2613 2712",
      "2613 2712"}, // 63-67, 65-69
@@ -229,7 +231,8 @@ std::string GapTable(const std::map<int, int>& rowOf, const std::array<int, 3>& 
         for (int broadhead = 0; broadhead < 4; ++broadhead) {
             std::map<int, int> gaps;
             const BowWeightBounds bounds = BowWeightRange(bowType, broadhead);
-            for (int weight = std::max(40, bounds.Minimum); weight <= std::min(80, bounds.Maximum); ++weight) {
+            for (int weight = std::max(40, bounds.Minimum); weight <= std::min(80, bounds.Maximum);
+                 ++weight) {
                 EastonSelection selection;
                 selection.BowType = bowType;
                 selection.BowWeight = weight;
@@ -237,15 +240,17 @@ std::string GapTable(const std::map<int, int>& rowOf, const std::array<int, 3>& 
                 selection.ReleaseItem = bowType == 0 ? 0 : 1;
                 const int makers = weight + MakerPointAdjustment(broadhead);
                 const int makerRow =
-                    bowType == 0 ? MakerRow(MakerRecurveRows, makers)
-                                 : MakerRow(MakerCompoundRows, makers + speed[static_cast<std::size_t>(bowType - 1)]);
+                    bowType == 0
+                        ? MakerRow(MakerRecurveRows, makers)
+                        : MakerRow(MakerCompoundRows, makers + speed[static_cast<std::size_t>(bowType - 1)]);
                 ++gaps[rowOf.at(Column(selection)) - makerRow];
             }
-            const auto most = std::max_element(gaps.begin(), gaps.end(),
-                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            const auto most = std::max_element(
+                gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
             std::string cell = signedText(most->first);
             if (gaps.size() > 1)
-                cell += " (" + signedText(gaps.begin()->first) + " to " + signedText(gaps.rbegin()->first) + ")";
+                cell +=
+                    " (" + signedText(gaps.begin()->first) + " to " + signedText(gaps.rbegin()->first) + ")";
             table += " " + cell + " |";
         }
         table += "\n";
