@@ -164,7 +164,6 @@ EASTON_BEYOND_STEP = ["2613", "2712", "2419"]
 # every 25 grains of point above or below 100.
 MAKER_RECURVE_ROWS = [(0, 19), (21, 26), (27, 31), (32, 35), (36, 39), (40, 43),
                       (44, 47), (48, 52), (53, 57), (58, 62), (63, 67), (68, 73)]
-MAKER_FIRST_LENGTH = 21
 MAKER_LAST_LENGTH = 32
 # Rows past the last printed one are ours: 6 lb wide, as the last printed row.
 MAKER_EXTRA_ROW_WIDTH = 6
