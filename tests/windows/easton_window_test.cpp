@@ -664,9 +664,7 @@ TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
     ClickItem(Easton->LBBowtype, 2);
     ScopedRecordingPrinter printer;
     Press(Result->BPrint);
-    QStringList texts;
-    for (const auto& text : printer->Texts)
-        texts << text.Text;
+    const QStringList texts = PrintedTexts(*printer);
     EXPECT_TRUE(texts.contains("Your Bow Weight: 64"));
     EXPECT_TRUE(texts.contains("Your Arrow Length: 28"));
     EXPECT_TRUE(texts.contains("Your Bow Type: Recurve or Longbow"));
@@ -701,9 +699,7 @@ TEST_F(EastonWindow, AComputedWeightIsMarkedOnScreenToAReaderAndOnTheCard) {
     {
         ScopedRecordingPrinter printer;
         Press(Result->BPrint);
-        QStringList texts;
-        for (const auto& text : printer->Texts)
-            texts << text.Text;
+        const QStringList texts = PrintedTexts(*printer);
         EXPECT_TRUE(texts.contains("Eagle*"));
         EXPECT_TRUE(texts.contains("XX75*"));
     }
