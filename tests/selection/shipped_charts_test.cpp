@@ -314,4 +314,26 @@ TEST_F(ShippedCharts, AmoStatesBeyondTheOfferedShaftsAreAsTheChartNotesSay) {
     EXPECT_NE(ReadReadme().find(claim), std::string::npos) << "charts/README.md does not say: " << claim;
 }
 
+// The compound columns as the chart notes and the help put them: a compound of effective weight W takes
+// the column of a recurve of W less 5 lb (hard cam), 10 lb, 11 from 71 lb (soft cam), 15 lb, 16 at
+// 71-76 lb, 17 from 77 lb (round wheel), at every weight below its last threshold.
+TEST(CompoundColumns, AreThoseOfALighterRecurveByTheStatedPounds) {
+    const auto pounds = [](int bowType, int weight) {
+        if (bowType == 3)
+            return 5;
+        if (bowType == 2)
+            return weight < 71 ? 10 : 11;
+        return weight < 71 ? 15 : weight < 77 ? 16 : 17;
+    };
+    const std::array<std::pair<int, int>, 3> effectiveWeights{{{41, 107}, {36, 101}, {31, 95}}};
+    for (int bowType = 1; bowType <= 3; ++bowType) {
+        EastonSelection compound, recurve;
+        compound.BowType = bowType;
+        const auto [first, last] = effectiveWeights[static_cast<std::size_t>(bowType - 1)];
+        for (int weight = first; weight <= last; ++weight)
+            EXPECT_EQ(ChartColumn(compound, weight), ChartColumn(recurve, weight - pounds(bowType, weight)))
+                << EastonBowTypeTexts[static_cast<std::size_t>(bowType)] << " at " << weight << " lb";
+    }
+}
+
 } // namespace
