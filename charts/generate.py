@@ -14,6 +14,7 @@ Standard library only.
 import math
 import os
 import sys
+from collections import Counter
 from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
 
@@ -481,6 +482,13 @@ def check_readme_weights(records):
             used.add((shaft, model))
     if set(printed) != used:
         fail(f"README.md: rows the chart does not have: {sorted(set(printed) - used)}")
+    # The count of marked rows the README gives.
+    shown = [m for record in records for s, m in zip(record[1::3], record[2::3]) if s]
+    marked = Counter(m for m in shown if m.endswith(COMPUTED_MARK))
+    claim = (f"{sum(marked.values())} of the {len(shown)} rows of the chart carry it: "
+             f"{marked['Eagle' + COMPUTED_MARK]} Eagle rows and {marked['XX75' + COMPUTED_MARK]} XX75 rows.")
+    if claim not in " ".join(" ".join(lines).split()):
+        fail(f"README.md does not say: {claim}")
 
 
 README_CELLS_HEADER = "| Column | " + " | ".join(f'{length}"' for length in EASTON_LENGTHS) + " |"
