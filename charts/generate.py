@@ -14,6 +14,7 @@ Standard library only.
 import math
 import os
 import sys
+from collections import Counter
 from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
 
@@ -88,9 +89,9 @@ def wood_diameter_for(spine_low):
 
 
 def wood_spine_text(low, high):
-    text = f"{low}-{high}#"
-    # Three-digit ranges do not fit the 7-character field with the pound sign.
-    return text if len(text) <= 7 else f"{low}-{high}"
+    # No pound sign: "100-105#" would not fit the 7-character field, and every
+    # spine is written alike.
+    return f"{low}-{high}"
 
 
 def wood_cell(length, group):
@@ -149,31 +150,76 @@ EASTON_STEPS = [
     ["2512", "2613", "2712"],
 ]
 # The printed chart repeats the last full step for three cells, then shows
-# "2613, 2712" once, then no shaft at all.
+# "2613, 2712" once, then no shaft at all (a black cell).
 EASTON_LAST_REPEATS = 3
 EASTON_END_STEP = ["2613", "2712"]
-# Beyond the printed grid (our heaviest columns at the longest lengths) every
-# key still needs shafts: our estimate adds 2419, the stiffest tube of the
-# computed table.
+EASTON_LAST_PRINTED_STEP = len(EASTON_STEPS) - 1 + EASTON_LAST_REPEATS
+# Where the maker prints no shaft (its black cell and every cell past it on
+# its diagonal) every key still needs shafts: our estimate keeps the sizes of
+# the last printed cell and adds 2419, the one tube of our weight table
+# stiffer than both of them.
 EASTON_BEYOND_STEP = ["2613", "2712", "2419"]
 
-# Column c of our chart (recurve 26-30 lb, 31-35 lb, ...) is read as the
-# target chart's row c + 2 (recurve 27-31 lb, 32-35 lb, ...): one column is one
-# row, one inch is one row.
-EASTON_ROW_OF_COLUMN_0 = 2
+# The maker's rows as printed, by recurve weight (fingers, carbon limbs): row
+# 0 is "under 20 lb". Its adjusted weight is the bow weight with +-3 lb for
+# every 25 grains of point above or below 100.
+MAKER_RECURVE_ROWS = [(0, 19), (21, 26), (27, 31), (32, 35), (36, 39), (40, 43),
+                      (44, 47), (48, 52), (53, 57), (58, 62), (63, 67), (68, 73)]
+MAKER_LAST_LENGTH = 32
+# Rows past the last printed one are ours: 6 lb wide, as the last printed row.
+MAKER_EXTRA_ROW_WIDTH = 6
+MAKER_EXTRA_ROWS = 4
+
+# The program's recurve column thresholds; column c holds the effective
+# weights from threshold c up to the next one, less 1, and the twelfth band
+# folds into column 10.
+RECURVE_THRESHOLDS = [26, 31, 36, 41, 46, 51, 56, 61, 67, 73, 79, 85, 91]
+# The program takes 6 lb off a bow shot with 90-110 grain heads, where the
+# maker's chart, made for 100-grain points, takes nothing; with every other
+# head class the two differ by the same 6 lb. So an effective weight + 6 lb
+# is a weight on the maker's scale.
+MAKER_SCALE_OFFSET = 6
+
+
+def maker_rows():
+    """Every recurve row: the printed ones, then ours past them."""
+    rows = list(MAKER_RECURVE_ROWS)
+    for _ in range(MAKER_EXTRA_ROWS):
+        low = rows[-1][1] + 1
+        rows.append((low, low + MAKER_EXTRA_ROW_WIDTH - 1))
+    return rows
+
+
+def column_band(column):
+    """The recurve effective weights of a column (first, last)."""
+    following = column + 2 if column == EASTON_COLUMNS[-1] else column + 1
+    return RECURVE_THRESHOLDS[column], RECURVE_THRESHOLDS[following] - 1
+
+
+def maker_row_of_column(column):
+    """The maker's row holding most of the column's band on the maker's scale; on a tie the stiffer."""
+    first, last = (w + MAKER_SCALE_OFFSET for w in column_band(column))
+    held = [max(0, min(last, high) - max(first, low) + 1) for low, high in maker_rows()]
+    most = max(held)
+    if most == 0 or held[-1] == most:
+        fail(f"column {column}: its band {first}-{last} lies past the maker's rows")
+    return max(row for row, count in enumerate(held) if count == most)
 
 
 def easton_step(column, length):
-    """(sizes, how) for one Easton key."""
-    step = max(0, column + EASTON_ROW_OF_COLUMN_0 + length - 24)
+    """(sizes, mark) for one Easton key: P printed, X1 carried along the diagonal, X2 our estimate."""
+    row = maker_row_of_column(column)
+    step = max(0, row + length - 24)
+    if step > EASTON_LAST_PRINTED_STEP:
+        return EASTON_BEYOND_STEP, "X2"
+    printed = row < len(MAKER_RECURVE_ROWS) and length <= MAKER_LAST_LENGTH
+    mark = "P" if printed else "X1"
     last = len(EASTON_STEPS) - 1
     if step <= last:
-        return EASTON_STEPS[step], "diagonal"
-    if step < last + EASTON_LAST_REPEATS:
-        return EASTON_STEPS[last], "diagonal, repeated as printed"
-    if step == last + EASTON_LAST_REPEATS:
-        return EASTON_END_STEP, "diagonal end as printed"
-    return EASTON_BEYOND_STEP, "beyond the printed grid (estimate)"
+        return EASTON_STEPS[step], mark
+    if step < EASTON_LAST_PRINTED_STEP:
+        return EASTON_STEPS[last], mark
+    return EASTON_END_STEP, mark
 
 
 # Tube weight from the size code: outside diameter in 64ths, wall in
@@ -258,6 +304,14 @@ def shaft_weight(size, model, length):
 
 
 MODEL_ORDER = ["XX75", "XX78", "Eagle"]
+# A row whose weight we computed (no published figure: an Eagle, or an XX75 of
+# a size the weight table lacks) shows its model with this mark: "Eagle*".
+COMPUTED_MARK = "*"
+
+
+def model_text(size, model):
+    computed = grains_per_inch(size, model)[1] == "computed"
+    return model + COMPUTED_MARK if computed else model
 
 
 def easton_rows(sizes, length):
@@ -273,7 +327,7 @@ def easton_rows(sizes, length):
     wanted += [(s, "Eagle") for s in sizes]
     wanted = wanted[:EASTON_ROWS]
     wanted.sort(key=lambda r: (shaft_weight(r[0], "XX75", length), r[0], MODEL_ORDER.index(r[1])))
-    return [(s, m, str(shaft_weight(s, m, length))) for s, m in wanted]
+    return [(s, model_text(s, m), str(shaft_weight(s, m, length))) for s, m in wanted]
 
 
 def easton_records():
@@ -412,9 +466,12 @@ def check_readme_weights(records):
     used = set()
     for record in records:
         length = int(record[0][:2])
-        for shaft, model, weight in zip(record[1::3], record[2::3], record[3::3]):
+        for shaft, shown, weight in zip(record[1::3], record[2::3], record[3::3]):
             if not shaft:
                 continue
+            model = shown.removesuffix(COMPUTED_MARK)
+            if (shown != model) != (grains_per_inch(shaft, model)[1] == "computed"):
+                fail(f"easton.csv: {shaft} {shown}: the mark {COMPUTED_MARK} is on exactly the computed weights")
             figure = printed.get((shaft, model))
             if figure is None:
                 fail(f"README.md: no grains per inch for {shaft} {model}")
@@ -425,6 +482,40 @@ def check_readme_weights(records):
             used.add((shaft, model))
     if set(printed) != used:
         fail(f"README.md: rows the chart does not have: {sorted(set(printed) - used)}")
+    # The count of marked rows the README gives.
+    shown = [m for record in records for s, m in zip(record[1::3], record[2::3]) if s]
+    marked = Counter(m for m in shown if m.endswith(COMPUTED_MARK))
+    claim = (f"{sum(marked.values())} of the {len(shown)} rows of the chart carry it: "
+             f"{marked['Eagle' + COMPUTED_MARK]} Eagle rows and {marked['XX75' + COMPUTED_MARK]} XX75 rows.")
+    if claim not in " ".join(" ".join(lines).split()):
+        fail(f"README.md does not say: {claim}")
+
+
+README_CELLS_HEADER = "| Column | " + " | ".join(f'{length}"' for length in EASTON_LENGTHS) + " |"
+
+
+def readme_cells_table():
+    """The README's table of Easton cells: the sizes of every key and the mark of the rule that gives them."""
+    lines = [README_CELLS_HEADER, "|---" * (len(EASTON_LENGTHS) + 1) + "|"]
+    for column in EASTON_COLUMNS:
+        cells = [" ".join([", ".join(easton_step(column, length)[0]), easton_step(column, length)[1]])
+                 for length in EASTON_LENGTHS]
+        lines.append(f"| {column} | " + " | ".join(cells) + " |")
+    return lines
+
+
+def check_readme_cells():
+    """The table of Easton cells in README.md is the one the rules above give, mark for mark."""
+    with open(os.path.join(HERE, "README.md"), encoding="utf-8") as readme:
+        lines = readme.read().splitlines()
+    if README_CELLS_HEADER not in lines:
+        fail("README.md: the table of Easton cells is missing")
+    start = lines.index(README_CELLS_HEADER)
+    expected = readme_cells_table()
+    printed = lines[start:start + len(expected)]
+    for want, got in zip(expected, printed):
+        if want != got:
+            fail(f"README.md: the Easton cells read\n{got}\nwhere the rules give\n{want}")
 
 
 def check_chart(name, header, capacities, count, records):
@@ -459,6 +550,7 @@ def main():
         check_chart(name, header, capacities, count, records)
         if name == "easton.csv":
             check_readme_weights(records)
+            check_readme_cells()
         lines = [",".join(header)] + [",".join(r) for r in records]
         text = "\n".join(lines) + "\n"
         path = os.path.join(HERE, name)

@@ -217,6 +217,10 @@ void TResult::ShowChart() {
         chart[3 * row]->SetCaption(answer_.Rows[row].Shaft);
         chart[3 * row + 1]->SetCaption(answer_.Rows[row].Model);
         chart[3 * row + 2]->SetCaption(answer_.Rows[row].Weight);
+        // A star after the model ("Eagle*") marks a weight the chart's makers computed: no published
+        // figure stands behind it. The hint says so under the pointer, and to a screen reader.
+        chart[3 * row + 1]->SetHint(
+            answer_.Rows[row].Model.endsWith(u'*') ? QString::fromLatin1(ComputedWeightHint) : QString());
     }
     LAmo->SetCaption(answer_.Amo);
     BPrint->setEnabled(HasRows());

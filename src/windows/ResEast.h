@@ -11,6 +11,9 @@
 
 #include <array>
 
+// The hint of a model marked with a star: its row's weight is computed, not published.
+inline constexpr const char* ComputedWeightHint = "Weight computed, not published";
+
 class TBMScroll;
 class TLabel;
 class TLabel3D;

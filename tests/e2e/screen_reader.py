@@ -8,7 +8,8 @@ needs:
   selected, is the list's selected child and still holds the focus when asked, as a reader's
   where-am-I asks), and a scroll bar's value; a list with no item chosen keeps the focus and says so;
 - the chart window after Compute: a table named Shafts of the rows the chart tool finds, under the
-  headers Shaft, Model, Weight, with no empty cell, and the AMO line read right after it;
+  headers Shaft, Model, Weight, with no empty cell, a model marked with a star ("Eagle*") described as a
+  computed weight, and the AMO line read right after it;
 - in every window, no object on screen that is read with an empty name.
 
     screen_reader.py --program build/quillmar --chart-tool build/quillmar-charts --charts build
@@ -280,6 +281,13 @@ def main():
                 check.that("chart: the table holds its headers and cells only",
                            roles <= {"table column header", "table cell"}, repr(roles))
                 check.that("chart: no empty cell", all(table[i].name for i in range(table.childCount)))
+                # A star after the model marks a computed weight; the cell tells the reader what it means.
+                models = [t.getAccessibleAt(r, 1) for r in range(t.nRows)]
+                marks = [(m.name, m.description) for m in models]
+                check.that("chart: a starred model is described as a computed weight, no other",
+                           any(name.endswith("*") for name, _ in marks)
+                           and all((description == "Weight computed, not published") == name.endswith("*")
+                                   for name, description in marks), repr(marks))
                 described = [t.getRowDescription(r) for r in range(t.nRows)]
                 check.that("chart: a row read as one", described[:1] == [f"{rows[0][0]}, {rows[0][1]}, "
                                                                         f"{rows[0][2]} grains"], repr(described))

@@ -11,6 +11,7 @@
 #include "windows/alu.h"
 #include "windows/main.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <functional>
 #include <map>
@@ -663,9 +664,7 @@ TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
     ClickItem(Easton->LBBowtype, 2);
     ScopedRecordingPrinter printer;
     Press(Result->BPrint);
-    QStringList texts;
-    for (const auto& text : printer->Texts)
-        texts << text.Text;
+    const QStringList texts = PrintedTexts(*printer);
     EXPECT_TRUE(texts.contains("Your Bow Weight: 64"));
     EXPECT_TRUE(texts.contains("Your Arrow Length: 28"));
     EXPECT_TRUE(texts.contains("Your Bow Type: Recurve or Longbow"));
@@ -674,6 +673,42 @@ TEST_F(EastonWindow, PrintReportsTheComputedChoicesBesideTheChart) {
     EXPECT_EQ(printer->Ended, 1);
     EXPECT_EQ(Result->BPrint->text(), "&Print");
     EXPECT_TRUE(Result->BPrint->isEnabled());
+}
+
+// A star after a model marks a computed weight: the window shows it as the chart has it, says what it
+// means under the pointer and to a screen reader (the cell's description), and prints it on the card;
+// a row without the star says nothing more, also after a Compute that follows a starred answer.
+TEST_F(EastonWindow, AComputedWeightIsMarkedOnScreenToAReaderAndOnTheCard) {
+    WriteChart(EastonChartFileName, EastonLayout,
+               {{"287", "2213", "XX75", "274", "2213", "Eagle*", "260", "2214", "XX75*", "289"},
+                {"286", "2213", "XX75", "274", "2213", "XX78", "274"}});
+    WriteChart(AmoChartFileName, AmoLayout, {{"286", "300"}});
+    Press(Easton->Compute);
+    const auto description = [](QWidget* cell) {
+        return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Description);
+    };
+    const QString hint = QString::fromLatin1(ComputedWeightHint);
+    EXPECT_EQ(Result->Model2->Caption(), "Eagle*");
+    EXPECT_EQ(Result->Model3->Caption(), "XX75*");
+    for (TLabel* marked : {Result->Model2, Result->Model3}) {
+        EXPECT_EQ(marked->toolTip(), hint);
+        EXPECT_EQ(description(marked), hint);
+    }
+    EXPECT_TRUE(Result->Model1->toolTip().isEmpty());
+    EXPECT_TRUE(description(Result->Model1).isEmpty());
+    {
+        ScopedRecordingPrinter printer;
+        Press(Result->BPrint);
+        const QStringList texts = PrintedTexts(*printer);
+        EXPECT_TRUE(texts.contains("Eagle*"));
+        EXPECT_TRUE(texts.contains("XX75*"));
+    }
+    // Column 6: the same rows without a star.
+    ClickRadio(Easton->RGFastFlight, 1);
+    Press(Easton->Compute);
+    EXPECT_EQ(Result->Model2->Caption(), "XX78");
+    for (TLabel* cell : {Result->Model2, Result->Model3})
+        EXPECT_TRUE(cell->toolTip().isEmpty());
 }
 
 } // namespace

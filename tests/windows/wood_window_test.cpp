@@ -273,9 +273,7 @@ TEST_F(WoodWindow, PrintReportsTheAnswerOnce) {
 
     printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
     Press(FrWood->Imprim);
-    QStringList texts;
-    for (const auto& text : printer->Texts)
-        texts << text.Text;
+    const QStringList texts = PrintedTexts(*printer);
     EXPECT_TRUE(texts.contains("Your Bow Weight: 64"));
     EXPECT_TRUE(texts.contains("Your Arrow Length: 28"));
     EXPECT_TRUE(texts.contains("Your Bow Type: Recurve"));
@@ -378,9 +376,7 @@ TEST_F(WoodWindow, AnAnswerIsShownAndPrintedOnlyBesideItsChoices) {
         ASSERT_TRUE(FrWood->Imprim->isEnabled());
         ScopedRecordingPrinter printer;
         Press(FrWood->Imprim);
-        QStringList texts;
-        for (const auto& text : printer->Texts)
-            texts << text.Text;
+        const QStringList texts = PrintedTexts(*printer);
         EXPECT_EQ(texts.mid(3),
                   (QStringList{"Your Bow Weight: 64", "Your Arrow Length: 29", "Your Bow Type: Recurve",
                                " Your Spine calculated:   70-75#", " Your Shaft calculated:   5/16"}));

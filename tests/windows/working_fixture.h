@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/listbox.h"
+#include "platform/printer.h"
 #include "platform/radiogroup.h"
 #include "selection/chartfile.h"
 #include "temporary_directory.h"
@@ -26,6 +27,14 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
     for (const QString& text : texts)
         *out << '"' << text.toStdString() << "\" ";
     *out << '}';
+}
+
+// The texts a recording printer was given, in the order they were written.
+inline QStringList PrintedTexts(const TRecordingPrinter& printer) {
+    QStringList texts;
+    for (const auto& text : printer.Texts)
+        texts << text.Text;
+    return texts;
 }
 
 // The program's four windows made afresh for each test, as the program makes them at start-up, so no
