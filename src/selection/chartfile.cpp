@@ -196,11 +196,14 @@ std::span<const unsigned char> ChartFile::ReadAll() {
         throw InOutError(103, name_); // file not open
     if (static_cast<std::uint64_t>(info.st_size) > ChartSizeLimit)
         throw InOutError(IoReadBeyondEnd, name_);
-    // The size the file has now; one that changes while it is read gives what the read got.
+    // The size the file has now, from its first byte; one that changes while it is read gives what
+    // the read got.
+    if (::lseek(fd_, 0, SEEK_SET) != 0)
+        throw InOutError(IoAccessDenied, name_);
     bytes_.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (got < bytes_.size()) {
-        const ssize_t read = ::pread(fd_, bytes_.data() + got, bytes_.size() - got, static_cast<off_t>(got));
+        const ssize_t read = ::read(fd_, bytes_.data() + got, bytes_.size() - got);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
