@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(handed == expected && failed == walk.Damaged);
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Amo);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("amo"));
     return 0;
 }

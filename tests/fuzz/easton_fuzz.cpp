@@ -68,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(handed == expected.size() && failed == walk.Damaged);
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Easton);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("easton"));
     return 0;
 }

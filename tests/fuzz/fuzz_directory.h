@@ -101,8 +101,8 @@ inline bool Shown(const std::string& text, std::size_t capacity) {
 
 // The chart tool reads chart bytes whole: it refuses them exactly when a record is cut short or a
 // length byte claims more than its field holds, and otherwise gives every field byte for byte.
-inline void RequireToolReading(const unsigned char* data, std::size_t size, ChartKind kind) {
-    const RecordLayout& layout = LayoutOf(kind);
+inline void RequireToolReading(const unsigned char* data, std::size_t size, const ChartKind& kind) {
+    const RecordLayout& layout = kind.Layout;
     const std::size_t recordSize = layout.RecordSize();
     const bool sound = !WalkChart(data, size, layout).Damaged;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

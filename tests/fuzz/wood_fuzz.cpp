@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(key.starts_with(record.Key));
     }
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Wood);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("wood"));
     return 0;
 }
