@@ -1,5 +1,6 @@
-// A chart scan against a raw read of the same file: what the record-by-record scan costs over
-// simply reading the bytes. The charts are generated: several hundred thousand records each.
+// A chart scan against a raw read of the same file: what walking the records costs over simply
+// reading the bytes. The charts are generated: 300,000 records each, the Easton one 52 MB, within
+// the 64 MiB the program reads.
 // After the usual table it prints each scan's throughput as a share of the raw read's, from the
 // CPU time of a run (the median over --benchmark_repetitions).
 #include "selection/amo.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -75,16 +77,19 @@ void EnsureCharts() {
 
 void RawRead(benchmark::State& state, const char* name) {
     EnsureCharts();
-    // The same size of read as the chart scans make.
-    std::vector<char> buffer(128 * 1024);
+    // The whole file in one read into memory of its own, as the chart scans read it.
     std::size_t total = 0;
     for (auto _ : state) {
         const int fd = ::open(name, O_RDONLY);
+        struct stat info {};
+        ::fstat(fd, &info);
+        std::vector<char> buffer(static_cast<std::size_t>(info.st_size));
         std::size_t bytes = 0;
-        for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        for (ssize_t got; bytes < buffer.size() &&
+                          (got = ::pread(fd, buffer.data() + bytes, buffer.size() - bytes, static_cast<off_t>(bytes))) > 0;)
             bytes += static_cast<std::size_t>(got);
         ::close(fd);
-        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(buffer.data());
         total += bytes;
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(total));

@@ -3,7 +3,7 @@
 # answers README.md's hardening table explains:
 #   Fortify Source functions: only unprotected memcpy, memmove, memset and read, whose destinations
 #     are buffers the compiler cannot size, so no call becomes its checked form (or no such call at all);
-#   Stack clash protection: unknown where no stack frame is large enough to be probed;
+#   Stack clash protection: unknown, as this hardening-check does not recognise gcc 12's probe loop;
 #   Control flow integrity: no, as Debian 12's C start-up files carry no IBT/SHSTK marking.
 # Usage: check_hardening.sh ELF...
 set -uo pipefail

@@ -55,6 +55,11 @@ rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
 package=$(ls "$work"/quillmar_2.0-1_amd64.deb 2>/dev/null) || fail "no quillmar_2.0-1_amd64.deb in $work"
 echo "check_package: built $(basename "$package")"
+# Qt Multimedia, which only the sound module links and no window loads, is recommended, not depended on.
+depends=$(dpkg-deb -f "$package" Depends)
+recommends=$(dpkg-deb -f "$package" Recommends)
+case $depends in *multimedia*) fail "the package depends on Qt Multimedia: $depends" ;; esac
+case $recommends in *libqt6multimedia6*) ;; *) fail "the package does not recommend libqt6multimedia6: $recommends" ;; esac
 
 # 2. Install it the way a user does.
 (cd "$work" && apt_get install ./quillmar_2.0-1_amd64.deb) >"$work/install.log" 2>&1 ||

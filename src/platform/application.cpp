@@ -73,9 +73,9 @@ public:
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
-    // The desktop entry's id (packaging/uk.co.quillmar.Quillmar.desktop): on Wayland it is every window's
-    // app id, by which the desktop finds the program's name and icon.
-    setDesktopFileName(QStringLiteral("uk.co.quillmar.Quillmar"));
+    // The desktop entry's id (packaging/APP_ID.desktop): on Wayland it is every window's app id, by
+    // which the desktop finds the program's name and icon.
+    setDesktopFileName(QStringLiteral(QUILLMAR_APP_ID));
     // First, as the palette below is the style's with our changes.
     setStyle(new ProgramStyle);
     InstallFontSubstitutions();

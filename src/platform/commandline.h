@@ -1,7 +1,8 @@
 #pragma once
-// The program's command line, answered before the window system is touched: --help and --version
-// print and end the program, as every Linux program's do; anything unknown ends it with a one-line
-// error. Qt's own options (-platform, -style, -display, ...) pass on to the application.
+// The program's command line. --help and --version are answered before the window system is
+// touched: they print and end the program, as every Linux program's do. Qt's own options (-platform,
+// -style, and the window system's, such as -display and -title on X11) are the application's: it takes
+// them out of the arguments as it starts, and whatever is left is refused with a one-line error.
 
 #include <QString>
 #include <QStringList>
@@ -17,3 +18,7 @@ struct CommandLineAnswer {
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
 // The same on main's arguments, printing the answer; nothing when the program is to start.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+// The answer to what is left once the application has taken its own options: any argument is an
+// error; nothing when none is left.
+std::optional<CommandLineAnswer> AnswerLeftOverArguments(const QStringList& arguments);
+std::optional<int> AnswerLeftOverArguments(int argc, char** argv);

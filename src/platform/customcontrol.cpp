@@ -39,7 +39,8 @@ bool MouseButtonOf(Qt::MouseButton button, TMouseButton& out) {
     }
 }
 
-TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Base)) {
+TCustomControl::TCustomControl(QWidget* parent)
+    : QWidget(parent), TMouseEvents(this), color_(palette().color(QPalette::Base)) {
     setMouseTracking(true);
 }
 
@@ -207,52 +208,52 @@ void TCustomControl::Paint(QPainter& canvas) {
     canvas.fillRect(QRect(QPoint(0, 0), ClientRect().size()), color_);
 }
 
-void TCustomControl::Click() {
+void TMouseEvents::Click() {
     if (OnClick)
-        OnClick(this);
+        OnClick(control_);
 }
 
-void TCustomControl::DblClick() {
+void TMouseEvents::DblClick() {
     if (OnDblClick)
-        OnDblClick(this);
+        OnDblClick(control_);
 }
 
-void TCustomControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TMouseEvents::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
+        OnMouseDown(control_, button, shift, x, y);
 }
 
-void TCustomControl::MouseMove(TShiftState shift, int x, int y) {
+void TMouseEvents::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
+        OnMouseMove(control_, shift, x, y);
 }
 
-void TCustomControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TMouseEvents::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
+        OnMouseUp(control_, button, shift, x, y);
 }
 
-void TCustomControl::mousePressEvent(QMouseEvent* event) {
+void TMouseEvents::MousePressed(QMouseEvent* event) {
     TMouseButton button;
     if (!MouseButtonOf(event->button(), button))
         return;
     if (button == mbLeft)
         pressed_ = true;
-    const QPoint at = event->position().toPoint() - ClientRect().topLeft();
+    const QPoint at = event->position().toPoint() - MouseOrigin();
     MouseDown(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
 }
 
-void TCustomControl::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint() - ClientRect().topLeft();
+void TMouseEvents::MouseMoved(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint() - MouseOrigin();
     MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
 }
 
-void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
+void TMouseEvents::MouseReleased(QMouseEvent* event) {
     TMouseButton button;
     if (!MouseButtonOf(event->button(), button))
         return;
-    const QPoint at = event->position().toPoint() - ClientRect().topLeft();
-    const bool click = button == mbLeft && pressed_ && rect().contains(event->position().toPoint());
+    const QPoint at = event->position().toPoint() - MouseOrigin();
+    const bool click = button == mbLeft && pressed_ && control_->rect().contains(event->position().toPoint());
     if (button == mbLeft)
         pressed_ = false;
     MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
@@ -260,8 +261,28 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
         Click();
 }
 
-void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
+void TMouseEvents::MouseDoubleClicked(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         DblClick();
-    mousePressEvent(event);
+    MousePressed(event);
+}
+
+QPoint TCustomControl::MouseOrigin() const {
+    return ClientRect().topLeft();
+}
+
+void TCustomControl::mousePressEvent(QMouseEvent* event) {
+    MousePressed(event);
+}
+
+void TCustomControl::mouseMoveEvent(QMouseEvent* event) {
+    MouseMoved(event);
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
+    MouseReleased(event);
+}
+
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    MouseDoubleClicked(event);
 }

@@ -42,7 +42,42 @@ struct TCreateParams {
 TShiftState ShiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 bool MouseButtonOf(Qt::MouseButton button, TMouseButton& out);
 
-class TCustomControl : public QWidget {
+// The mouse plumbing our controls share: Qt's mouse events become MouseDown, MouseMove, MouseUp,
+// Click and DblClick, each calling its handler where one is set, with the control as the sender. A
+// left press and a left release over the control make a click. Points are counted from MouseOrigin().
+class TMouseEvents {
+public:
+    explicit TMouseEvents(QWidget* control) : control_(control) {}
+    virtual ~TMouseEvents() = default;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    // In the control's own coordinates; public so tests can drive them.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+protected:
+    virtual void Click();
+    virtual void DblClick();
+    // Where the control's coordinates start, in the widget's.
+    virtual QPoint MouseOrigin() const { return {}; }
+    // The control's Qt mouse events, handed on by its event handlers.
+    void MousePressed(QMouseEvent* event);
+    void MouseMoved(QMouseEvent* event);
+    void MouseReleased(QMouseEvent* event);
+    void MouseDoubleClicked(QMouseEvent* event);
+
+private:
+    QWidget* control_;
+    bool pressed_ = false;
+};
+
+class TCustomControl : public QWidget, public TMouseEvents {
     Q_OBJECT
 
 public:
@@ -79,12 +114,6 @@ public:
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
-
     // The handlers of the window's messages; public so that a tick can be driven directly.
     virtual void WMTimer(int id);
 
@@ -95,11 +124,8 @@ protected:
     virtual void WMDestroy();
     // Draws the client area; the painter's origin is the client area's corner.
     virtual void Paint(QPainter& canvas);
-    virtual void Click();
-    virtual void DblClick();
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseMove(TShiftState shift, int x, int y);
-    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // The client area's corner.
+    QPoint MouseOrigin() const override;
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -120,5 +146,4 @@ private:
     unsigned style_ = 0;
     QColor color_;
     QRegion pending_;
-    bool pressed_ = false;
 };

@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Window)) {
+TCustomLabel::TCustomLabel(QWidget* parent)
+    : QWidget(parent), TMouseEvents(this), color_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
     resize(65, 17);
 }
@@ -149,61 +150,18 @@ void TCustomLabel::Paint(QPainter& canvas) {
     DrawText(canvas, caption_, r, TextFlags());
 }
 
-void TCustomLabel::Click() {
-    if (OnClick)
-        OnClick(this);
-}
-
-void TCustomLabel::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
-}
-
-void TCustomLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
-}
-
-void TCustomLabel::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
-}
-
-void TCustomLabel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
-}
-
 void TCustomLabel::mousePressEvent(QMouseEvent* event) {
-    TMouseButton button;
-    if (!MouseButtonOf(event->button(), button))
-        return;
-    if (button == mbLeft)
-        clicked_ = true;
-    const QPoint at = event->position().toPoint();
-    MouseDown(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+    MousePressed(event);
 }
 
 void TCustomLabel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    MouseMove(ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+    MouseMoved(event);
 }
 
 void TCustomLabel::mouseReleaseEvent(QMouseEvent* event) {
-    TMouseButton button;
-    if (!MouseButtonOf(event->button(), button))
-        return;
-    const QPoint at = event->position().toPoint();
-    const bool click = button == mbLeft && clicked_ && rect().contains(at);
-    if (button == mbLeft)
-        clicked_ = false;
-    MouseUp(button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
-    if (click)
-        Click();
+    MouseReleased(event);
 }
 
 void TCustomLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        DblClick();
-    mousePressEvent(event);
+    MouseDoubleClicked(event);
 }

@@ -12,7 +12,7 @@
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TCustomLabel : public QWidget {
+class TCustomLabel : public QWidget, public TMouseEvents {
     Q_OBJECT
 
 public:
@@ -43,22 +43,9 @@ public:
     QColor FontColor() const;
     void SetFontColor(const QColor& color);
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
-
-    // The base's mouse handling, in the label's own coordinates; public so tests can drive it.
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseMove(TShiftState shift, int x, int y);
-    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-
 protected:
     // Draws the label on its area; the base draws the caption.
     virtual void Paint(QPainter& canvas);
-    virtual void Click();
-    virtual void DblClick();
     // The flags for DrawText that the caption is drawn with.
     unsigned TextFlags() const;
     void AdjustBounds();
@@ -82,5 +69,4 @@ private:
     QPointer<QWidget> focusControl_;
     QString nameGiven_;
     QColor color_;
-    bool clicked_ = false;
 };

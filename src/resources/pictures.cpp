@@ -1,9 +1,10 @@
 #include "resources/pictures.h"
-#include "resources/pixelfile.h"
+#include <QBuffer>
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QLabel>
 #include <QPaintEvent>
@@ -47,23 +48,29 @@ bool HasDrawing(qreal devicePixelRatio) {
 
 QString Path(Picture picture, int scale) {
     return QStringLiteral(":/pictures/") + QLatin1String(EntryOf(picture).Name) +
-           (scale > 1 ? QStringLiteral("@%1x.pixels").arg(scale) : QStringLiteral(".pixels"));
+           (scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png"));
 }
 
-// A built-in picture as it is painted, read in place: nothing to decode, and no copy of its pixels
-// made unless it is changed. The resources are built in uncompressed and live as long as the program.
-QImage ReadPixels(const QString& path) {
+// A built-in PNG decoded by Qt's PNG reader, named, so that no image-format plugin is asked what the
+// data is. A 256-colour picture comes indexed, as drawn.
+QImage ReadPng(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return FromPixelFile(resource.data(), resource.size());
+    QBuffer data;
+    data.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    data.open(QIODevice::ReadOnly);
+    QImageReader reader(&data, "png");
+    // Only the format named: a reader left to detect it asks every image-format plugin first.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // The drawing at one of its two scales, its ratio set to the scale.
 QImage Decode(Picture picture, int scale) {
-    QImage image = ReadPixels(Path(picture, scale));
+    QImage image = ReadPng(Path(picture, scale));
     if (image.isNull() && scale > 1) {
-        image = ReadPixels(Path(picture, 1));
+        image = ReadPng(Path(picture, 1));
         scale = 1;
     }
     image.setDevicePixelRatio(scale);

@@ -2,7 +2,6 @@
 // the windows are laid out for.
 
 #include "resources/pictures.h"
-#include "resources/pixelfile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,7 +10,6 @@
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -86,8 +84,8 @@ TEST(Pictures, BetweenOneAndTwoEachIsTheTwoXDrawingScaledSmoothly) {
     }
 }
 
-// The program reads its pictures as built-in pixels, not as PNG: each is the PNG the pictures tool
-// drew, pixel for pixel and in the format Qt's PNG reader gives, and its pixels are read in place.
+// Each built-in picture is the PNG the pictures tool drew, pixel for pixel and in the format Qt's PNG
+// reader gives (a 256-colour picture indexed).
 TEST(Pictures, EachShowsExactlyWhatItsPngHolds) {
     const QDir drawn(QStringLiteral(QUILLMAR_PICTURE_DIR));
     for (const PictureCase& c : kPictures) {
@@ -103,68 +101,6 @@ TEST(Pictures, EachShowsExactlyWhatItsPngHolds) {
             EXPECT_TRUE(image == expected);
         }
     }
-    // Twice, the same pixels: nothing was decoded or copied.
-    EXPECT_EQ(resources::LoadImage(Picture::Logo, 2).constBits(), resources::LoadImage(Picture::Logo, 2).constBits());
-}
-
-// A pixel file turns back into its picture, wherever it lies in memory; anything else, a damaged or
-// cut-short file included, reads as no picture rather than as pixels from beyond it.
-TEST(Pictures, PixelFilesReadBackAndRefuseDamage) {
-    QImage indexed(5, 3, QImage::Format_Indexed8);
-    indexed.setColorTable({qRgb(1, 2, 3), qRgba(4, 5, 6, 0)});
-    indexed.fill(1);
-    indexed.setPixel(2, 1, 0);
-    QImage argb(3, 2, QImage::Format_ARGB32);
-    argb.fill(qRgba(10, 20, 30, 40));
-    argb.setPixel(1, 1, qRgba(200, 100, 50, 255));
-    for (const QImage& original : {indexed, argb}) {
-        const QByteArray file = resources::ToPixelFile(original);
-        for (const int misalign : {0, 1, 2}) {
-            SCOPED_TRACE(std::to_string(original.format()) + " at offset " + std::to_string(misalign));
-            QByteArray placed(misalign, '\0');
-            placed += file;
-            const auto* data = reinterpret_cast<const uchar*>(placed.constData()) + misalign;
-            const QImage read = resources::FromPixelFile(data, file.size());
-            ASSERT_FALSE(read.isNull());
-            EXPECT_TRUE(read == original);
-            EXPECT_EQ(read.colorTable(), original.colorTable());
-        }
-    }
-
-    // The same picture makes the same file, whatever lies past each row's pixels in memory.
-    QImage dirty = indexed.copy();
-    for (int y = 0; y < dirty.height(); ++y)
-        std::memset(dirty.scanLine(y) + dirty.width(), 0xab, dirty.bytesPerLine() - dirty.width());
-    EXPECT_EQ(resources::ToPixelFile(dirty), resources::ToPixelFile(indexed));
-    const QByteArray cleanRows = resources::ToPixelFile(dirty);
-    EXPECT_FALSE(cleanRows.contains(QByteArray(3, char(0xab))));
-
-    const QByteArray good = resources::ToPixelFile(indexed);
-    const auto word = [](QByteArray file, int index, quint32 value) {
-        std::memcpy(file.data() + index * 4, &value, 4);
-        return file;
-    };
-    const struct {
-        const char* what;
-        QByteArray file;
-    } damaged[] = {
-        {"empty", QByteArray()},
-        {"cut inside the header", good.left(10)},
-        {"cut inside the rows", good.chopped(1)},
-        {"with bytes after the rows", good + "x"},
-        {"another magic", word(good, 0, 0x474e5089)},
-        {"no width", word(good, 1, 0)},
-        {"a huge height", word(good, 2, 1u << 30)},
-        {"rows narrower than the picture", word(good, 3, 4)},
-        {"no such format", word(good, 4, 999)},
-        {"colours for 32-bit pixels", word(good, 4, QImage::Format_ARGB32)},
-        {"more colours than 256", word(good, 5, 257)},
-    };
-    for (const auto& d : damaged) {
-        SCOPED_TRACE(d.what);
-        EXPECT_TRUE(resources::FromPixelFile(reinterpret_cast<const uchar*>(d.file.constData()), d.file.size()).isNull());
-    }
-    EXPECT_TRUE(resources::FromPixelFile(nullptr, 100).isNull());
 }
 
 // An icon's pixmap for a size and ratio has as many pixels as the size covers on such a screen,

@@ -58,12 +58,10 @@ std::string AmoLine(const std::string& minWeight) {
 }
 
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
-    // One file object for the chart, so its read buffer is allocated once, not at every compute.
-    static RecordFile file;
     // The prefix is written once; each matching record writes only what follows it.
     std::string line;
     WriteAmoLine(line, {});
-    return ScanRecords(file, AmoChartFileName, AmoRecordSize, key, [&](const unsigned char* record) {
+    return ScanChartFile(AmoChartFileName, AmoLayout, key, [&](const unsigned char* record) {
         FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);
     });

@@ -6,10 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/file.h>
@@ -23,14 +19,6 @@ std::string InOutText(int code) {
         return "Fichier introuvable";
     return "Erreur E/S " + std::to_string(code);
 }
-
-// Large enough that a scan reads a small chart in one call and a big one in few: at 128 KiB a
-// scan of a large chart spends measurably less on system calls than at 64 KiB. The fuzzers' build
-// makes it small, so that their small charts cross refills too.
-#ifndef QUILLMAR_RECORD_BUFFER_BYTES
-#define QUILLMAR_RECORD_BUFFER_BYTES (128 * 1024)
-#endif
-constexpr std::size_t BufferBytes = QUILLMAR_RECORD_BUFFER_BYTES;
 
 } // namespace
 
@@ -124,126 +112,36 @@ void EncodeRecord(unsigned char* record, const RecordLayout& layout, const std::
     }
 }
 
-KeyMatcher::KeyMatcher(std::string_view key) {
-    static_assert(KeyCapacity < ReachBytes, "the key field must lie within the bytes a match reads");
-    unsigned char mask[ReachBytes] = {};
-    unsigned char bytes[ReachBytes] = {};
-    // No key field reads longer than the capacity: such a key never matches.
-    never_ = key.size() > KeyCapacity;
-    if (!never_) {
-        cutLength_ = key.size() == KeyCapacity;
-        if (!cutLength_) {
-            mask[0] = 0xFF;
-            bytes[0] = static_cast<unsigned char>(key.size());
-        }
-        std::memset(mask + 1, 0xFF, key.size());
-        std::memcpy(bytes + 1, key.data(), key.size());
-        // The window ends at the key's last character: a longer key leaves out its first bytes.
-        windowOffset_ = key.size() > 3 ? key.size() - 3 : 0;
-        std::memcpy(&windowMask_, mask + windowOffset_, sizeof windowMask_);
-        std::memcpy(&windowBytes_, bytes + windowOffset_, sizeof windowBytes_);
+bool KeyEquals(const unsigned char* record, std::string_view key) {
+    return record[0] == key.size() && key.size() <= KeyCapacity && std::memcmp(record + 1, key.data(), key.size()) == 0;
+}
+
+bool IsSoundRecord(const unsigned char* record, const RecordLayout& layout) {
+    for (std::size_t capacity : layout.Capacities) {
+        if (record[0] > capacity)
+            return false;
+        record += capacity + 1;
     }
-    std::memcpy(&mask_, mask, sizeof mask_);
-    std::memcpy(&bytes_, bytes, sizeof bytes_);
+    return true;
 }
 
-namespace {
-
-#if defined(__SSE2__)
-// Whether any of eight records from `record` passes the key's window: their windows are gathered
-// four to a vector and compared together, about twice as fast as one record at a time.
-[[gnu::always_inline]] inline bool AnyOfEightPassesWindow(const unsigned char* record, std::size_t recordSize,
-                                                          __m128i mask, __m128i bytes) {
-    const auto window = [record, recordSize](std::size_t n) {
-        std::int32_t word;
-        std::memcpy(&word, record + n * recordSize, sizeof word);
-        return _mm_cvtsi32_si128(word);
-    };
-    const __m128i low = _mm_unpacklo_epi64(_mm_unpacklo_epi32(window(0), window(1)),
-                                           _mm_unpacklo_epi32(window(2), window(3)));
-    const __m128i high = _mm_unpacklo_epi64(_mm_unpacklo_epi32(window(4), window(5)),
-                                            _mm_unpacklo_epi32(window(6), window(7)));
-    const __m128i equal = _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(low, mask), bytes),
-                                       _mm_cmpeq_epi32(_mm_and_si128(high, mask), bytes));
-    return _mm_movemask_epi8(equal) != 0;
-}
-#endif
-
-// Hands each matching record to `receive`, in order, until it answers false; returns how many
-// were handed. Records are taken in groups with one branch a group: almost every record fails the
-// window, so the branch is rarely taken; a group that passes is checked record by record.
-template <typename Receive>
-std::size_t Scan(std::span<const unsigned char> records, std::size_t recordSize, const KeyMatcher& key,
-                 Receive&& receive) {
-    if (recordSize < KeyMatcher::ReachBytes)
-        throw std::invalid_argument("records of " + std::to_string(recordSize) +
-                                    " bytes are too short to scan");
-    if (key.Never())
-        return 0;
-    const KeyMatcher local = key; // a copy the compiler keeps in registers
-    const std::size_t count = records.size() / recordSize;
-    const unsigned char* record = records.data();
-    const unsigned char* const end = record + count * recordSize;
-    std::size_t handed = 0;
-    // False once the receiver has had enough.
-    const auto handOver = [&](const unsigned char* from, const unsigned char* to) {
-        for (const unsigned char* r = from; r < to; r += recordSize)
-            if (local.Matches(r)) {
-                ++handed;
-                if (!receive(r))
-                    return false;
-            }
-        return true;
-    };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i mask = _mm_set1_epi32(static_cast<std::int32_t>(local.WindowMask()));
-    const __m128i bytes = _mm_set1_epi32(static_cast<std::int32_t>(local.WindowBytes()));
-    for (; i + 8 <= count; i += 8, record += 8 * recordSize)
-        if (AnyOfEightPassesWindow(record + local.WindowOffset(), recordSize, mask, bytes) &&
-            !handOver(record, record + 8 * recordSize))
-            return handed;
-#endif
-    for (; i + 4 <= count; i += 4, record += 4 * recordSize) {
-        const bool p0 = local.PassesWindow(record);
-        const bool p1 = local.PassesWindow(record + recordSize);
-        const bool p2 = local.PassesWindow(record + 2 * recordSize);
-        const bool p3 = local.PassesWindow(record + 3 * recordSize);
-        const bool passes = (p0 | p1) | (p2 | p3);
-        if (passes && !handOver(record, record + 4 * recordSize))
-            return handed;
+void VisitRecords(std::span<const unsigned char> chart, const RecordLayout& layout, const std::string& fileName,
+                  const std::function<bool(const unsigned char* record)>& visit) {
+    const std::size_t recordSize = layout.RecordSize();
+    for (std::size_t at = 0; at < chart.size(); at += recordSize) {
+        if (chart.size() - at < recordSize || !IsSoundRecord(chart.data() + at, layout))
+            throw InOutError(IoReadBeyondEnd, fileName);
+        if (!visit(chart.data() + at))
+            return;
     }
-    handOver(record, end);
-    return handed;
 }
 
-} // namespace
-
-const unsigned char* FindRecord(std::span<const unsigned char> records, std::size_t recordSize,
-                                const KeyMatcher& key) {
-    const unsigned char* found = nullptr;
-    Scan(records, recordSize, key, [&found](const unsigned char* record) {
-        found = record;
-        return false;
-    });
-    return found;
-}
-
-std::size_t ScanRecordBytes(std::span<const unsigned char> records, std::size_t recordSize,
-                            const KeyMatcher& key,
-                            const std::function<void(const unsigned char* record)>& receiver) {
-    return Scan(records, recordSize, key, [&receiver](const unsigned char* record) {
-        receiver(record);
-        return true;
-    });
-}
-
-RecordFile::~RecordFile() {
+ChartFile::~ChartFile() {
     Close();
 }
 
-void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing sharing) {
-    if (OpenIfPresent(name, recordSize, sharing))
+void ChartFile::Open(const std::string& name, Sharing sharing) {
+    if (OpenIfPresent(name, sharing))
         return;
     // No chart of that name: the run time's number for what open() says of it, or access denied
     // for what opens but is no regular file.
@@ -255,7 +153,7 @@ void RecordFile::Open(const std::string& name, std::size_t recordSize, Sharing s
     throw InOutError(IoAccessDenied, name);
 }
 
-bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing) {
+bool ChartFile::OpenIfPresent(const std::string& name, Sharing sharing) {
     Close();
     // The current folder's chart, or else the archer's own or the shipped one; errors name the chart
     // by its bare name wherever it was found.
@@ -283,94 +181,52 @@ bool RecordFile::OpenIfPresent(const std::string& name, std::size_t recordSize, 
     }
     fd_ = fd;
     name_ = name;
-    recordSize_ = recordSize;
-    size_ = static_cast<std::uint64_t>(info.st_size);
-    position_ = 0;
-    // Allocated once and never cleared: only bytes read from the file are ever looked at, and a
-    // key match reads at most KeyMatcher::ReachBytes from a record's start, within the slack.
-    const std::size_t wanted = std::max(BufferBytes, recordSize);
-    if (bufferSize_ < wanted) {
-        buffer_ = std::make_unique_for_overwrite<unsigned char[]>(wanted + KeyMatcher::ReachBytes);
-        bufferSize_ = wanted;
-    }
-    bufferBegin_ = bufferEnd_ = 0;
     return true;
 }
 
-void RecordFile::Close() {
+void ChartFile::Close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    position_ = size_ = 0;
-    bufferBegin_ = bufferEnd_ = 0;
 }
 
-bool RecordFile::Eof() const {
-    if (fd_ < 0)
+std::span<const unsigned char> ChartFile::ReadAll() {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
         throw InOutError(103, name_); // file not open
-    return position_ >= size_;
-}
-
-void RecordFile::Fill() {
-    if (fd_ < 0)
-        throw InOutError(103, name_); // file not open
-    if (bufferEnd_ - bufferBegin_ >= recordSize_)
-        return;
-    // Keep the part of a record already read and fill the rest of the buffer.
-    std::memmove(buffer_.get(), buffer_.get() + bufferBegin_, bufferEnd_ - bufferBegin_);
-    bufferEnd_ -= bufferBegin_;
-    bufferBegin_ = 0;
-    while (bufferEnd_ < recordSize_) {
-        const ssize_t got = ::read(fd_, buffer_.get() + bufferEnd_, bufferSize_ - bufferEnd_);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            throw InOutError(IoReadBeyondEnd, name_);
-        bufferEnd_ += static_cast<std::size_t>(got);
-    }
-}
-
-const unsigned char* RecordFile::Read() {
-    Fill();
-    const unsigned char* record = buffer_.get() + bufferBegin_;
-    bufferBegin_ += recordSize_;
-    position_ += recordSize_;
-    return record;
-}
-
-std::span<const unsigned char> RecordFile::ReadRecords() {
-    Fill();
-    // No records past the size the file had when opened, as a record-by-record read would stop there.
-    const std::uint64_t left = position_ < size_ ? (size_ - position_ + recordSize_ - 1) / recordSize_ : 1;
-    const std::size_t count =
-        static_cast<std::size_t>(std::min<std::uint64_t>((bufferEnd_ - bufferBegin_) / recordSize_, left));
-    const std::span<const unsigned char> records(buffer_.get() + bufferBegin_, count * recordSize_);
-    bufferBegin_ += records.size();
-    position_ += records.size();
-    return records;
-}
-
-void RecordFile::Rewind() {
-    if (fd_ < 0)
-        throw InOutError(103, name_);
+    if (static_cast<std::uint64_t>(info.st_size) > ChartSizeLimit)
+        throw InOutError(IoReadBeyondEnd, name_);
+    // The size the file has now, from its first byte; one that changes while it is read gives what
+    // the read got.
     if (::lseek(fd_, 0, SEEK_SET) != 0)
         throw InOutError(IoAccessDenied, name_);
-    position_ = 0;
-    bufferBegin_ = bufferEnd_ = 0;
+    bytes_.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes_.size()) {
+        const ssize_t read = ::read(fd_, bytes_.data() + got, bytes_.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw InOutError(IoReadBeyondEnd, name_);
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    return {bytes_.data(), got};
 }
 
-ScanAnswer ScanRecords(RecordFile& file, const std::string& bareName, std::size_t recordSize,
-                       const std::string& key,
-                       const std::function<void(const unsigned char* record)>& receiver) {
-    if (!file.OpenIfPresent(bareName, recordSize))
+ScanAnswer ScanChartFile(const std::string& bareName, const RecordLayout& layout, const std::string& key,
+                         const std::function<void(const unsigned char* record)>& receiver) {
+    ChartFile file;
+    if (!file.OpenIfPresent(bareName))
         return ScanAnswer::FileMissing;
-    struct Closer {
-        RecordFile& File;
-        ~Closer() { File.Close(); }
-    } closer{file};
-    const KeyMatcher matcher(key);
-    std::size_t handed = 0;
-    while (!file.Eof())
-        handed += ScanRecordBytes(file.ReadRecords(), recordSize, matcher, receiver);
-    return handed > 0 ? ScanAnswer::Found : ScanAnswer::NotFound;
+    bool found = false;
+    VisitRecords(file.ReadAll(), layout, bareName, [&](const unsigned char* record) {
+        if (KeyEquals(record, key)) {
+            found = true;
+            receiver(record);
+        }
+        return true;
+    });
+    return found ? ScanAnswer::Found : ScanAnswer::NotFound;
 }

@@ -2,13 +2,10 @@
 // folders of selection/datafiles.h.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -79,109 +76,53 @@ std::vector<std::string> ShownFields(const unsigned char* record, const RecordLa
 // Fields beyond those given are written empty; throws std::length_error for a field too long.
 void EncodeRecord(unsigned char* record, const RecordLayout& layout, const std::vector<std::string>& fields);
 
-// A key compared with each record's key where the record lies, with no string built per record:
-// equal when the key field, read as ReadShortString reads it, has the same length and bytes.
-class KeyMatcher {
-public:
-    // The bytes a match looks at; every chart record is longer.
-    static constexpr std::size_t ReachBytes = sizeof(std::uint64_t);
+// The most the program and the chart tool read of a chart: far above any real chart (the largest
+// holds 21 KB), so a larger file is damaged or no chart at all, refused unread.
+inline constexpr std::uint64_t ChartSizeLimit = std::uint64_t{64} << 20;
 
-    explicit KeyMatcher(std::string_view key);
-    // `record` must have ReachBytes readable bytes.
-    bool Matches(const unsigned char* record) const {
-        const bool equal = (Word(record) & mask_) == bytes_;
-        // A key that fills the field also matches a damaged length byte above the capacity,
-        // which ReadShortString cuts to it.
-        return cutLength_ ? equal && record[0] >= KeyCapacity : equal && !never_;
-    }
-    bool Never() const { return never_; }
+// Whether the record's key field holds exactly `key`: the same length, the same bytes.
+bool KeyEquals(const unsigned char* record, std::string_view key);
+// Whether no length byte of the record claims more than its field holds, as in every sound chart.
+bool IsSoundRecord(const unsigned char* record, const RecordLayout& layout);
 
-    // Four bytes of the key field, a window every matching record passes; a scan looks at the
-    // window first and at the whole field only for a record that passes it. For a key of up to
-    // three characters the window is the whole field, length byte included.
-    std::size_t WindowOffset() const { return windowOffset_; }
-    std::uint32_t WindowMask() const { return windowMask_; }
-    std::uint32_t WindowBytes() const { return windowBytes_; }
-    bool PassesWindow(const unsigned char* record) const {
-        std::uint32_t word;
-        std::memcpy(&word, record + windowOffset_, sizeof word);
-        return (word & windowMask_) == windowBytes_;
-    }
+// Hands the records of a chart's bytes to `visit` one by one from the first, until it answers false
+// or the records end. A record with a length byte above its field's capacity, or one cut short by
+// the end of the bytes, is the read error it is, InOutError(100) naming the file, met in its turn:
+// the records before it have been visited.
+void VisitRecords(std::span<const unsigned char> chart, const RecordLayout& layout, const std::string& fileName,
+                  const std::function<bool(const unsigned char* record)>& visit);
 
-private:
-    static std::uint64_t Word(const unsigned char* record) {
-        std::uint64_t word;
-        std::memcpy(&word, record, sizeof word);
-        return word;
-    }
-
-    std::uint64_t mask_ = 0;  // the bytes compared
-    std::uint64_t bytes_ = 0; // what they must hold
-    std::size_t windowOffset_ = 0;
-    std::uint32_t windowMask_ = 0;
-    std::uint32_t windowBytes_ = 0;
-    bool cutLength_ = false;
-    bool never_ = false;
-};
-
-// The first of the whole records in `records` whose key matches; null when none does.
-const unsigned char* FindRecord(std::span<const unsigned char> records, std::size_t recordSize,
-                                const KeyMatcher& key);
-// Hands every whole record in `records` whose key matches to the receiver, in order; returns how many.
-std::size_t ScanRecordBytes(std::span<const unsigned char> records, std::size_t recordSize,
-                            const KeyMatcher& key,
-                            const std::function<void(const unsigned char* record)>& receiver);
-
-// A chart file opened read-only for fixed-size records. Reads go through a buffer, so a
-// scan costs one system call per buffer, not per record. The buffer is allocated at the first
-// open and kept, unfilled, for every later one.
-class RecordFile {
+// A chart file opened read-only and read whole.
+class ChartFile {
 public:
     enum class Sharing { Any, DenyWrite };
 
-    RecordFile() = default;
-    ~RecordFile();
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
+    ChartFile() = default;
+    ~ChartFile();
+    ChartFile(const ChartFile&) = delete;
+    ChartFile& operator=(const ChartFile&) = delete;
 
     // Closes an earlier handle first; false, with nothing open, where ChartFileExists finds no
     // chart (no regular file of that name): one open serves both the question and the reading.
     // A name the current folder lacks is looked for in ChartFolders(); errors give the name as passed.
     // Throws InOutError when a chart is there but cannot be opened or locked.
-    bool OpenIfPresent(const std::string& name, std::size_t recordSize, Sharing sharing = Sharing::Any);
+    bool OpenIfPresent(const std::string& name, Sharing sharing = Sharing::Any);
     // The same, but a missing chart is an InOutError too.
-    void Open(const std::string& name, std::size_t recordSize, Sharing sharing = Sharing::Any);
+    void Open(const std::string& name, Sharing sharing = Sharing::Any);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
-    // Position at or beyond the file's size.
-    bool Eof() const;
-    // The next whole record, valid until the next call; InOutError(100) when the file ends inside it.
-    const unsigned char* Read();
-    // The next whole records, at least one, as many as the buffer holds; valid until the next call.
-    // InOutError(100) when the file ends inside the first of them.
-    std::span<const unsigned char> ReadRecords();
-    // Back to the first record.
-    void Rewind();
-    std::uint64_t Position() const { return position_; }
-    std::uint64_t Size() const { return size_; }
+    // The whole file from its first byte, in one read, valid until the next call. A file larger
+    // than ChartSizeLimit is InOutError(100) naming it, at once and unread.
+    std::span<const unsigned char> ReadAll();
 
 private:
-    // Fills the buffer until it holds a whole record.
-    void Fill();
-
     int fd_ = -1;
     std::string name_; // for the errors
-    std::size_t recordSize_ = 0;
-    std::uint64_t position_ = 0;
-    std::uint64_t size_ = 0;
-    std::unique_ptr<unsigned char[]> buffer_;
-    std::size_t bufferSize_ = 0;
-    std::size_t bufferBegin_ = 0;
-    std::size_t bufferEnd_ = 0;
+    std::vector<unsigned char> bytes_;
 };
 
-// Reads the whole chart through `file` and hands every record whose key equals `key` to the
-// receiver, in file order; the file is closed again afterwards, its buffer kept.
-ScanAnswer ScanRecords(RecordFile& file, const std::string& bareName, std::size_t recordSize,
-                       const std::string& key,
-                       const std::function<void(const unsigned char* record)>& receiver);
+// Reads the chart `bareName` whole and hands every record whose key equals `key` to the receiver,
+// in file order, so a receiver that keeps each ends with the last; records are checked as
+// VisitRecords checks them.
+ScanAnswer ScanChartFile(const std::string& bareName, const RecordLayout& layout, const std::string& key,
+                         const std::function<void(const unsigned char* record)>& receiver);

@@ -92,8 +92,6 @@ ChartRecord DecodeChartRecord(const unsigned char* record) {
 }
 
 ScanAnswer ScanChart(const std::string& key, const std::function<void(const ChartRecord&)>& receiver) {
-    // One file object for the chart, so its read buffer is allocated once, not at every compute.
-    static RecordFile file;
-    return ScanRecords(file, EastonChartFileName, EastonRecordSize, key,
+    return ScanChartFile(EastonChartFileName, EastonLayout, key,
                        [&](const unsigned char* record) { receiver(DecodeChartRecord(record)); });
 }

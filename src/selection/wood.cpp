@@ -45,37 +45,33 @@ WoodRecord DecodeWoodRecord(const unsigned char* record) {
 
 WoodAnswer WoodChart::FindWoodShaft(const WoodSelection& selection, MessageDialogs& dialogs) {
     // Re-opened on every lookup, so a chart replaced on disk is read afresh.
-    if (!file_.OpenIfPresent(fileName_, WoodRecordSize, RecordFile::Sharing::DenyWrite)) {
+    if (!file_.OpenIfPresent(fileName_, ChartFile::Sharing::DenyWrite)) {
         const std::string text = WoodFileMissingText(fileName_);
         dialogs.MessageDlg(text, DialogKind::Error, 0);
         return {WoodAnswerKind::FileMissing, text};
     }
-    const KeyMatcher key(WoodKey(selection));
-    // The record buffer ends up holding the last record read: the match, or the chart's last
-    // record. Keys are compared where they lie; only that one record is decoded.
-    std::array<unsigned char, WoodRecordSize> last{};
-    bool read = false;
-    const unsigned char* found = nullptr;
+    const std::string key = WoodKey(selection);
+    // The current record ends up as the last record read: the match, or the chart's last record,
+    // or before a damaged or cut record the one in front of it.
+    const unsigned char* last = nullptr;
+    bool found = false;
     try {
-        while (found == nullptr && !file_.Eof()) {
-            const auto records = file_.ReadRecords();
-            found = FindRecord(records, WoodRecordSize, key);
-            std::copy_n(found ? found : records.data() + records.size() - WoodRecordSize, WoodRecordSize,
-                        last.begin());
-            read = true;
-        }
+        VisitRecords(file_.ReadAll(), WoodLayout, fileName_, [&](const unsigned char* record) {
+            last = record;
+            found = KeyEquals(record, key);
+            return !found; // the wood chart stops at the first equal key
+        });
     } catch (const InOutError&) {
-        if (read)
-            current_ = DecodeWoodRecord(last.data());
+        if (last)
+            current_ = DecodeWoodRecord(last);
         throw;
     }
-    if (read)
-        current_ = DecodeWoodRecord(last.data());
+    if (last)
+        current_ = DecodeWoodRecord(last);
     WoodAnswer answer{found ? WoodAnswerKind::Found : WoodAnswerKind::NotAvailable, {}};
     if (answer.Kind == WoodAnswerKind::NotAvailable) {
         answer.Text = WoodNotAvailableText(selection);
         dialogs.MessageDlg(answer.Text, DialogKind::Warning, 0);
     }
-    file_.Rewind();
     return answer;
 }

@@ -50,7 +50,7 @@ std::string WoodFileMissingText(const std::string& fileName);
 // The record as the window shows it.
 WoodRecord DecodeWoodRecord(const unsigned char* record);
 
-// Owns the wood chart file, kept open between lookups and re-opened by each, and the record buffer.
+// Owns the wood chart file, kept open between lookups and re-opened by each, and the current record.
 class WoodChart {
 public:
     void SetFileName(std::string bareName) { fileName_ = std::move(bareName); }
@@ -62,6 +62,6 @@ public:
 
 private:
     std::string fileName_ = WoodChartFileName;
-    RecordFile file_;
+    ChartFile file_;
     WoodRecord current_;
 };

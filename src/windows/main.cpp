@@ -50,7 +50,7 @@ void TForm1::CreateControls() {
     EastonArrows1 = Arrows1->addAction(QStringLiteral("&Easton Arrows"));
     EastonArrows1->setObjectName(QStringLiteral("EastonArrows1"));
     Arrows1->addSeparator();
-    Exit1 = Arrows1->addAction(QStringLiteral("&Exit"));
+    Exit1 = Arrows1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -79,7 +79,7 @@ void TForm1::CreateControls() {
         new TBitBtn(Client, QStringLiteral("BtEaston"), 329, 396, 148, 41, QStringLiteral("&Easton® Arrows"));
     BtEaston->SetHint(QStringLiteral("Go to compute Easton® Arrows!"));
     BtEaston->SetGlyph(resources::Picture::GlyphEaston);
-    Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("&Exit"));
+    Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("E&xit"));
     Exit->SetGlyph(resources::Picture::GlyphExit);
 }
 

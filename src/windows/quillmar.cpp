@@ -7,11 +7,14 @@
 #include "windows/main.h"
 
 int main(int argc, char** argv) {
-    // --help, --version and a mistyped option are answered without a display.
+    // --help and --version are answered without a display.
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
         return *exitCode;
     LookForDataFilesInTheProgramsFolders();
     TApplication application(argc, argv);
+    // The application has taken Qt's options out of argc and argv: anything else is refused.
+    if (const std::optional<int> exitCode = AnswerLeftOverArguments(argc, argv))
+        return *exitCode;
     InitialiseApplication(application);
     return application.Run();
 }

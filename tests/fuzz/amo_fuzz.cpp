@@ -1,5 +1,5 @@
 // Input: a length byte and that many key bytes, then the AMO chart's bytes, scanned in memory as
-// the AMO scan scans its read buffer. The first bytes also make a bow type and weight for the
+// the AMO scan scans the chart it read. The first bytes also make a bow type and weight for the
 // class table.
 #include "selection/amo.h"
 #include "tools/chartcsv.h"
@@ -23,19 +23,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key(reinterpret_cast<const char*>(data + 1), keyLength);
     const std::span<const unsigned char> chart(data + 1 + keyLength, size - 1 - keyLength);
 
+    const ChartWalk walk = WalkChart(chart.data(), chart.size(), AmoLayout);
     std::size_t expected = 0;
-    for (std::size_t at = 0; at + AmoRecordSize <= chart.size(); at += AmoRecordSize)
-        expected += KeyOf(chart.data() + at) == key;
+    for (const unsigned char* record : walk.Records)
+        expected += KeyOf(record) == key;
     std::size_t handed = 0;
+    bool failed = false;
     static std::string line; // reused from match to match, as the scan reuses it
-    ScanRecordBytes(chart, AmoRecordSize, KeyMatcher(key), [&](const unsigned char* record) {
-        Require(KeyOf(record) == key);
-        WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
-        Require(line.size() <= 63 && line.rfind(AmoLinePrefix, 0) == 0 && Shown(line, 63));
-        ++handed;
-    });
-    Require(handed == expected);
+    try {
+        VisitRecords(chart, AmoLayout, AmoChartFileName, [&](const unsigned char* record) {
+            if (!KeyEquals(record, key))
+                return true;
+            Require(KeyOf(record) == key);
+            WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+            Require(line.size() <= 63 && line.rfind(AmoLinePrefix, 0) == 0 && Shown(line, 63));
+            ++handed;
+            return true;
+        });
+    } catch (const InOutError& e) {
+        Require(e.Code() == IoReadBeyondEnd && e.FileName() == AmoChartFileName);
+        failed = true;
+    }
+    Require(handed == expected && failed == walk.Damaged);
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Amo);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("amo"));
     return 0;
 }

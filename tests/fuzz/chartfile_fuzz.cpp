@@ -1,5 +1,5 @@
 // The file path: a byte choosing the chart (and its key), then the chart's bytes, written as the
-// chart file and looked up as the windows look it up, open, buffered reads, errors and all.
+// chart file and looked up as the windows look it up, open, read, errors and all.
 #include "selection/amo.h"
 #include "selection/easton.h"
 #include "selection/wood.h"
@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(answer != ScanAnswer::FileMissing && (answer == ScanAnswer::Found) == (handed > 0));
         }
     } catch (const InOutError& e) {
-        // Only a chart that ends inside a record fails, and only with the read-beyond-end error.
-        const std::size_t record = kind == 0 ? WoodRecordSize : kind == 1 ? EastonRecordSize : AmoRecordSize;
-        Require(e.Code() == IoReadBeyondEnd && chartSize % record != 0);
+        // Only a chart that ends inside a record or holds a damaged length byte fails, and only with
+        // the read-beyond-end error.
+        const RecordLayout& layout = kind == 0 ? WoodLayout : kind == 1 ? EastonLayout : AmoLayout;
+        Require(e.Code() == IoReadBeyondEnd && WalkChart(chart, chartSize, layout).Damaged);
     }
     return 0;
 }

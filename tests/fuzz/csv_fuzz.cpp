@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
-    const ChartKind kind = static_cast<ChartKind>(data[0] % 3);
+    const ChartKind& kind = ChartKinds()[data[0] % ChartKinds().size()];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         const auto records = ParseChartCsv(text, kind);
         const std::string bytes = BuildChart(records, kind);
-        Require(bytes.size() == records.size() * LayoutOf(kind).RecordSize());
+        Require(bytes.size() == records.size() * kind.Layout.RecordSize());
         // What was built reads back to the same records and dumps to a CSV that parses the same.
         Require(ReadChart(bytes, kind) == records);
         Require(ParseChartCsv(WriteChartCsv(records, kind), kind) == records);

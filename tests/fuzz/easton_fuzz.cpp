@@ -1,5 +1,5 @@
 // Input: a length byte and that many key bytes, then the Easton chart's bytes, scanned in memory
-// as the chart scan scans its read buffer. The first 15 bytes also make a selection for the
+// as the chart scan scans the chart it read. The first 15 bytes also make a selection for the
 // weight and column arithmetic: each choice from a list one byte, reaching one step past either
 // end of its list, so a choice out of range is met now and then, not at nearly every run; the bow
 // weight and the arrow length (which only names the key) four bytes each, any int.
@@ -41,22 +41,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key(reinterpret_cast<const char*>(data + 1), keyLength);
     const std::span<const unsigned char> chart(data + 1 + keyLength, size - 1 - keyLength);
 
-    // Every record whose key reads equal is handed over, in order, and no other.
+    // Every record whose key is equal is handed over, in order, and no other, until a damaged or cut
+    // record ends the scan with the read error.
+    const ChartWalk walk = WalkChart(chart.data(), chart.size(), EastonLayout);
     std::vector<const unsigned char*> expected;
-    for (std::size_t at = 0; at + EastonRecordSize <= chart.size(); at += EastonRecordSize)
-        if (KeyOf(chart.data() + at) == key)
-            expected.push_back(chart.data() + at);
+    for (const unsigned char* record : walk.Records)
+        if (KeyOf(record) == key)
+            expected.push_back(record);
     std::size_t handed = 0;
-    ScanRecordBytes(chart, EastonRecordSize, KeyMatcher(key), [&](const unsigned char* record) {
-        Require(handed < expected.size() && record == expected[handed]);
-        const ChartRecord decoded = DecodeChartRecord(record);
-        Require(Shown(decoded.Key, 5) && key.starts_with(decoded.Key));
-        for (const auto& row : decoded.Rows)
-            Require(Shown(row.Shaft, 7) && Shown(row.Model, 7) && Shown(row.Weight, 7));
-        ++handed;
-    });
-    Require(handed == expected.size());
+    bool failed = false;
+    try {
+        VisitRecords(chart, EastonLayout, EastonChartFileName, [&](const unsigned char* record) {
+            if (!KeyEquals(record, key))
+                return true;
+            Require(handed < expected.size() && record == expected[handed]);
+            const ChartRecord decoded = DecodeChartRecord(record);
+            Require(Shown(decoded.Key, 5) && key.starts_with(decoded.Key));
+            for (const auto& row : decoded.Rows)
+                Require(Shown(row.Shaft, 7) && Shown(row.Model, 7) && Shown(row.Weight, 7));
+            ++handed;
+            return true;
+        });
+    } catch (const InOutError& e) {
+        Require(e.Code() == IoReadBeyondEnd && e.FileName() == EastonChartFileName);
+        failed = true;
+    }
+    Require(handed == expected.size() && failed == walk.Damaged);
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Easton);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("easton"));
     return 0;
 }

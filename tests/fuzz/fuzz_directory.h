@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,9 +59,39 @@ inline void Require(bool promise) {
         std::abort();
 }
 
-// The key a record holds as the calculators compare it: the length byte cut at the capacity.
+// The key a record holds, as its length byte and the bytes behind it say.
 inline std::string_view KeyOf(const unsigned char* record) {
-    return {reinterpret_cast<const char*>(record + 1), record[0] < 5 ? record[0] : 5u};
+    return {reinterpret_cast<const char*>(record + 1), record[0]};
+}
+
+// Whether no length byte of the record claims more than its field holds.
+inline bool SoundRecord(const unsigned char* record, const RecordLayout& layout) {
+    for (std::size_t capacity : layout.Capacities) {
+        if (record[0] > capacity)
+            return false;
+        record += capacity + 1;
+    }
+    return true;
+}
+
+// The records a lookup meets, from the first, each whole and sound, up to the first that is cut
+// short or damaged, where it must stop with the read error.
+struct ChartWalk {
+    std::vector<const unsigned char*> Records;
+    bool Damaged = false;
+};
+
+inline ChartWalk WalkChart(const unsigned char* data, std::size_t size, const RecordLayout& layout) {
+    ChartWalk walk;
+    const std::size_t recordSize = layout.RecordSize();
+    for (std::size_t at = 0; at < size; at += recordSize) {
+        if (size - at < recordSize || !SoundRecord(data + at, layout)) {
+            walk.Damaged = true;
+            break;
+        }
+        walk.Records.push_back(data + at);
+    }
+    return walk;
 }
 
 // No shown text carries the NUL bytes of a field's padding.
@@ -70,17 +101,10 @@ inline bool Shown(const std::string& text, std::size_t capacity) {
 
 // The chart tool reads chart bytes whole: it refuses them exactly when a record is cut short or a
 // length byte claims more than its field holds, and otherwise gives every field byte for byte.
-inline void RequireToolReading(const unsigned char* data, std::size_t size, ChartKind kind) {
-    const RecordLayout& layout = LayoutOf(kind);
+inline void RequireToolReading(const unsigned char* data, std::size_t size, const ChartKind& kind) {
+    const RecordLayout& layout = kind.Layout;
     const std::size_t recordSize = layout.RecordSize();
-    bool sound = size % recordSize == 0;
-    for (std::size_t at = 0; sound && at + recordSize <= size; at += recordSize) {
-        std::size_t field = at;
-        for (std::size_t capacity : layout.Capacities) {
-            sound = sound && data[field] <= capacity;
-            field += capacity + 1;
-        }
-    }
+    const bool sound = !WalkChart(data, size, layout).Damaged;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const auto records = ReadChart(bytes, kind);

@@ -1,5 +1,5 @@
 // Input: three bytes choosing weight, arrow length and bow type, then the wood chart's bytes,
-// searched in memory as the wood lookup searches its read buffer.
+// searched in memory as the wood lookup searches the chart it read.
 #include "selection/wood.h"
 #include "tools/chartcsv.h"
 
@@ -17,19 +17,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key = WoodKey(selection);
     const std::span<const unsigned char> chart(data + 3, size - 3);
 
-    // The first record whose key reads equal, and no other, is the one found.
-    const unsigned char* found = FindRecord(chart, WoodRecordSize, KeyMatcher(key));
+    // The first record whose key is equal, and no other, is the one found; a damaged or cut record
+    // met before it is the read error.
+    const ChartWalk walk = WalkChart(chart.data(), chart.size(), WoodLayout);
     const unsigned char* first = nullptr;
-    for (std::size_t at = 0; first == nullptr && at + WoodRecordSize <= chart.size(); at += WoodRecordSize)
-        if (KeyOf(chart.data() + at) == key)
-            first = chart.data() + at;
-    Require(found == first);
+    for (const unsigned char* record : walk.Records)
+        if (first == nullptr && KeyOf(record) == key)
+            first = record;
+    const unsigned char* found = nullptr;
+    bool failed = false;
+    try {
+        VisitRecords(chart, WoodLayout, WoodChartFileName, [&](const unsigned char* record) {
+            found = KeyEquals(record, key) ? record : nullptr;
+            return found == nullptr;
+        });
+    } catch (const InOutError& e) {
+        Require(e.Code() == IoReadBeyondEnd && e.FileName() == WoodChartFileName);
+        failed = true;
+    }
+    Require(found == first && failed == (first == nullptr && walk.Damaged));
     if (found) {
         const WoodRecord record = DecodeWoodRecord(found);
         Require(Shown(record.Key, 5) && Shown(record.Spine, 7) && Shown(record.Shaft, 5));
         Require(key.starts_with(record.Key));
     }
 
-    RequireToolReading(chart.data(), chart.size(), ChartKind::Wood);
+    RequireToolReading(chart.data(), chart.size(), KindNamed("wood"));
     return 0;
 }

@@ -93,14 +93,17 @@ TEST_F(ScanAmoTest, APartialLastRecordFailsAfterTheEarlierLinesWereHandedOver) {
     EXPECT_EQ(lines, std::vector<std::string>{AmoLine("400")});
 }
 
-TEST_F(ScanAmoTest, ADamagedWeightLengthIsCutAtSevenCharacters) {
-    WriteFile("QUILLMAR.DA3", Field("286", 5) + Field("1234567", 7, 255) + AmoBytes("287", "9"));
-    EXPECT_EQ(Scan("286"), ScanAnswer::Found);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], AmoLine("1234567"));
-    EXPECT_EQ(lines[0].size(), 63u);
+TEST_F(ScanAmoTest, ADamagedWeightLengthIsAReadErrorAfterTheEarlierLines) {
+    WriteFile("QUILLMAR.DA3", AmoBytes("286", "400") + Field("286", 5) + Field("1234567", 7, 255));
+    try {
+        Scan("286");
+        FAIL() << "a damaged record was read without error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Erreur E/S 100 (QUILLMAR.DA3)");
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{AmoLine("400")});
 
-    // Behind a too-large length byte the zero padding is not part of the weight.
+    // Behind a short weight the zero padding is not part of the weight.
     WriteFile("QUILLMAR.DA3", Field("286", 5) + Field("31", 7, 6));
     lines.clear();
     EXPECT_EQ(Scan("286"), ScanAnswer::Found);

@@ -21,20 +21,20 @@ std::string Canonical = "Key,Spine,Shaft\n"
                         ",,\n";
 
 TEST(ChartCsvTest, BuildIsByteExactAndDumpGivesTheCanonicalCsvBack) {
-    const auto records = ParseChartCsv(Canonical, ChartKind::Wood);
-    const std::string bytes = BuildChart(records, ChartKind::Wood);
+    const auto records = ParseChartCsv(Canonical, KindNamed("wood"));
+    const std::string bytes = BuildChart(records, KindNamed("wood"));
     EXPECT_EQ(bytes, WoodBytes("286", "55-60#", "11/32") + WoodBytes("287", "a,\"b", "") +
                          WoodBytes("2811", "\xE9t\xE9", "") + WoodBytes("", "", ""));
-    EXPECT_EQ(WriteChartCsv(ReadChart(bytes, ChartKind::Wood), ChartKind::Wood), Canonical);
+    EXPECT_EQ(WriteChartCsv(ReadChart(bytes, KindNamed("wood")), KindNamed("wood")), Canonical);
 }
 
 TEST(ChartCsvTest, QuotingLineEndsAndEveryLayoutRoundTrip) {
     // CRLF and needless quotes are read; the dump writes the canonical form.
-    const auto records = ParseChartCsv("Key,MinWeight\r\n\"286\",\"4\n2\"\r\n287,\"\"\r\n", ChartKind::Amo);
+    const auto records = ParseChartCsv("Key,MinWeight\r\n\"286\",\"4\n2\"\r\n287,\"\"\r\n", KindNamed("amo"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], (CsvRecord{"286", "4\n2"}));
     EXPECT_EQ(records[1], (CsvRecord{"287", ""}));
-    EXPECT_EQ(WriteChartCsv(records, ChartKind::Amo), "Key,MinWeight\n286,\"4\n2\"\n287,\n");
+    EXPECT_EQ(WriteChartCsv(records, KindNamed("amo")), "Key,MinWeight\n286,\"4\n2\"\n287,\n");
 
     std::string easton = "Key";
     std::string row = "287";
@@ -43,18 +43,21 @@ TEST(ChartCsvTest, QuotingLineEndsAndEveryLayoutRoundTrip) {
         row += ",2" + std::to_string(n) + "13,XX75," + std::to_string(300 + n);
     }
     easton += "\n" + row + "\n";
-    const std::string bytes = BuildChart(ParseChartCsv(easton, ChartKind::Easton), ChartKind::Easton);
+    const std::string bytes = BuildChart(ParseChartCsv(easton, KindNamed("easton")), KindNamed("easton"));
     ASSERT_EQ(bytes.size(), EastonRecordSize);
     EXPECT_EQ(bytes.substr(150, 24), Field("2713", 7) + Field("XX75", 7) + Field("307", 7));
-    EXPECT_EQ(WriteChartCsv(ReadChart(bytes, ChartKind::Easton), ChartKind::Easton), easton);
+    EXPECT_EQ(WriteChartCsv(ReadChart(bytes, KindNamed("easton")), KindNamed("easton")), easton);
 }
 
 TEST(ChartCsvTest, BadCsvNamesTheLineAndField) {
     using namespace std::string_literals;
     struct Case {
         std::string Csv;
-        const char* Message;
+        std::string Message;
     };
+    std::string accents;
+    for (int i = 0; i < 20; ++i)
+        accents += "\xC3\xA9"; // é
     const Case cases[] = {
         {"", "line 1: the header line is missing"},
         {"Key,Spine,Shaft\n286,a\0b,c\n"s, "line 2, field Spine: a NUL byte"},
@@ -66,6 +69,12 @@ TEST(ChartCsvTest, BadCsvNamesTheLineAndField) {
         {"Key,Spine,Shaft\n286,a,b\n287,12345678,b\n",
          "line 3, field Spine: \"12345678\" has 8 characters, at most 7 fit"},
         {"Key,Spine,Shaft\n123456,a,b\n", "line 2, field Key: \"123456\" has 6 characters, at most 5 fit"},
+        // A long field is quoted by its first characters, never cut inside one, and its length.
+        {"Key,Spine,Shaft\n286," + std::string(60'000'000, 'x') + ",b\n",
+         "line 2, field Spine: \"xxxxxxxxxxxxxxxx...\" (60000000 bytes) has 60000000 characters, at most 7 fit"},
+        {"Key,Spine,Shaft\n286,a" + accents + ",b\n",
+         "line 2, field Spine: \"a\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9...\" (41 bytes) has 21 characters, "
+         "at most 7 fit"},
         {"Key,Spine,Shaft\n286,\"a,b\n", "line 2, field 2: quoted field not closed"},
         {"Key,Spine,Shaft\n286,\"a\"b,c\n", "line 2, field 2: text after the closing quote"},
         {"Key,Spine,Shaft\n286,a\"b,c\n", "line 2, field 2: a quote inside an unquoted field"},
@@ -78,10 +87,10 @@ TEST(ChartCsvTest, BadCsvNamesTheLineAndField) {
     };
     for (const auto& c : cases) {
         try {
-            ParseChartCsv(c.Csv, ChartKind::Wood);
-            ADD_FAILURE() << "accepted: " << c.Csv;
+            ParseChartCsv(c.Csv, KindNamed("wood"));
+            ADD_FAILURE() << "accepted: " << c.Csv.substr(0, 100);
         } catch (const ChartToolError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message) << c.Csv;
+            EXPECT_EQ(std::string(e.what()), c.Message) << c.Csv.substr(0, 100);
         }
     }
 }
@@ -91,7 +100,7 @@ TEST(ChartCsvTest, ReadingRefusesPartialRecordsAndDamagedLengths) {
     EXPECT_THROW(
         {
             try {
-                ReadChart(sound + sound.substr(0, 7), ChartKind::Wood);
+                ReadChart(sound + sound.substr(0, 7), KindNamed("wood"));
             } catch (const ChartToolError& e) {
                 EXPECT_STREQ(e.what(), "record 2: partial record of 7 bytes (records are 20 bytes)");
                 throw;
@@ -101,7 +110,7 @@ TEST(ChartCsvTest, ReadingRefusesPartialRecordsAndDamagedLengths) {
     EXPECT_THROW(
         {
             try {
-                ReadChart(sound + Field("287", 5) + Field("a", 7) + Field("b", 5, 9), ChartKind::Wood);
+                ReadChart(sound + Field("287", 5) + Field("a", 7) + Field("b", 5, 9), KindNamed("wood"));
             } catch (const ChartToolError& e) {
                 EXPECT_STREQ(e.what(), "record 2, field Shaft: length byte 9 above capacity 5");
                 throw;
@@ -112,29 +121,29 @@ TEST(ChartCsvTest, ReadingRefusesPartialRecordsAndDamagedLengths) {
 
 std::string CompleteAmoChart() {
     std::string bytes;
-    for (const auto& key : ExpectedKeys(ChartKind::Amo))
+    for (const auto& key : KindNamed("amo").ExpectedKeys)
         bytes += AmoBytes(key, "400");
     return bytes;
 }
 
 TEST(ChartCheckTest, EveryKeyTheCalculatorsFormIsExpected) {
-    EXPECT_EQ(ExpectedKeys(ChartKind::Wood).size(), 96u);
-    EXPECT_EQ(ExpectedKeys(ChartKind::Easton).size(), 121u);
-    EXPECT_EQ(ExpectedKeys(ChartKind::Amo).size(), 132u);
-    for (auto kind : {ChartKind::Wood, ChartKind::Easton, ChartKind::Amo}) {
-        const auto keys = ExpectedKeys(kind);
+    EXPECT_EQ(KindNamed("wood").ExpectedKeys.size(), 96u);
+    EXPECT_EQ(KindNamed("easton").ExpectedKeys.size(), 121u);
+    EXPECT_EQ(KindNamed("amo").ExpectedKeys.size(), 132u);
+    for (const ChartKind& kind : ChartKinds()) {
+        const auto& keys = kind.ExpectedKeys;
         EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
     }
-    const auto wood = ExpectedKeys(ChartKind::Wood);
+    const auto wood = KindNamed("wood").ExpectedKeys;
     EXPECT_EQ(wood.front(), "230");
     EXPECT_EQ(wood.back(), "3011");
-    EXPECT_EQ(ExpectedKeys(ChartKind::Easton).back(), "3310");
-    EXPECT_EQ(ExpectedKeys(ChartKind::Amo).back(), "3311");
+    EXPECT_EQ(KindNamed("easton").ExpectedKeys.back(), "3310");
+    EXPECT_EQ(KindNamed("amo").ExpectedKeys.back(), "3311");
 }
 
 TEST(ChartCheckTest, FindsEveryKindOfFault) {
     const std::string complete = CompleteAmoChart();
-    EXPECT_TRUE(CheckChart(complete, ChartKind::Amo).empty());
+    EXPECT_TRUE(CheckChart(complete, KindNamed("amo")).empty());
 
     std::string faulty = complete.substr(AmoRecordSize); // drops key 230
     faulty += AmoBytes("286", "1");                      // repeats
@@ -147,7 +156,7 @@ TEST(ChartCheckTest, FindsEveryKindOfFault) {
         "record 133, field MinWeight: length byte 8 above capacity 7",
         "key \"230\" is missing",
     };
-    EXPECT_EQ(CheckChart(faulty, ChartKind::Amo), expected);
+    EXPECT_EQ(CheckChart(faulty, KindNamed("amo")), expected);
 }
 
 class ChartToolCommandTest : public ChartDirectoryTest {
@@ -170,13 +179,13 @@ TEST(ChartCheckTest, EmptyKeysAndWeightsThatAreNotNumbers) {
     rows += Field("", 7) + Field("", 7) + Field("-5", 7);          // a weight without shaft
     for (int row = 4; row <= 7; ++row)
         rows += Field("", 7) + Field("", 7) + Field("", 7); // unused: fine empty
-    const auto problems = CheckChart(rows, ChartKind::Easton);
+    const auto problems = CheckChart(rows, KindNamed("easton"));
     ASSERT_GE(problems.size(), 3u);
     EXPECT_EQ(problems[0], "record 1, field Key: empty");
     EXPECT_EQ(problems[1], "record 1, field Weight2: \"\" is not a whole number of grains");
     EXPECT_EQ(problems[2], "record 1, field Weight3: \"-5\" is not a whole number of grains");
     EXPECT_EQ(problems[3], "key \"230\" is missing");
-    EXPECT_EQ(CheckChart(easton, ChartKind::Easton)[0],
+    EXPECT_EQ(CheckChart(easton, KindNamed("easton"))[0],
               "record 1, field Weight1: \"Wa1\" is not a whole number of grains");
 }
 
@@ -547,11 +556,11 @@ protected:
     void SetUp() override {
         ChartToolCommandTest::SetUp();
         std::string wood, easton, amo;
-        for (const auto& key : ExpectedKeys(ChartKind::Wood))
+        for (const auto& key : KindNamed("wood").ExpectedKeys)
             wood += WoodBytes(key, "s", "d");
-        for (const auto& key : ExpectedKeys(ChartKind::Easton))
+        for (const auto& key : KindNamed("easton").ExpectedKeys)
             easton += EastonBytes(key, "r");
-        for (const auto& key : ExpectedKeys(ChartKind::Amo))
+        for (const auto& key : KindNamed("amo").ExpectedKeys)
             amo += AmoBytes(key, "300");
         WriteFile("QUILLMAR.DA1", wood);
         WriteFile("QUILLMAR.DA2", easton);

@@ -1,4 +1,7 @@
+#include "selection/amo.h"
 #include "selection/chartfile.h"
+#include "selection/easton.h"
+#include "selection/wood.h"
 
 #include "chart_fixture.h"
 
@@ -45,29 +48,29 @@ TEST_F(ChartFileTest, OnlyARegularFileInTheCurrentDirectoryExists) {
     // chart either, and opening it must not wait for a writer.
     ASSERT_EQ(::mkfifo("pipe", 0644), 0);
     EXPECT_FALSE(ChartFileExists("pipe"));
-    RecordFile file;
+    ChartFile file;
     for (const char* name :
          {"QUILLMAR.DA2", "QUILLMAR.DA3", "", "pipe", "sub/QUILLMAR.DA1", "QUILLMAR.DA1/x"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(file.OpenIfPresent(name, 20));
+        EXPECT_FALSE(file.OpenIfPresent(name));
         EXPECT_FALSE(file.IsOpen());
-        EXPECT_EQ(ScanRecords(file, name, 20, "286", [](const unsigned char*) {}), ScanAnswer::FileMissing);
+        EXPECT_EQ(ScanChartFile(name, WoodLayout, "286", [](const unsigned char*) {}), ScanAnswer::FileMissing);
     }
-    EXPECT_TRUE(file.OpenIfPresent("QUILLMAR.DA1", 20));
-    EXPECT_TRUE(file.IsOpen() && file.Eof());
+    EXPECT_TRUE(file.OpenIfPresent("QUILLMAR.DA1"));
+    EXPECT_TRUE(file.IsOpen() && file.ReadAll().empty());
 }
 
 TEST_F(ChartFileTest, OpenFailuresCarryTheRunTimesNumbers) {
-    RecordFile file;
+    ChartFile file;
     std::filesystem::create_directory("dir");
-    EXPECT_EQ(CodeOf([&] { file.Open("missing", 20); }), 2);
-    EXPECT_EQ(CodeOf([&] { file.Open("dir", 20); }), 5);
-    EXPECT_EQ(CodeOf([&] { file.Open("missing/deeper", 20); }), 2);
+    EXPECT_EQ(CodeOf([&] { file.Open("missing"); }), 2);
+    EXPECT_EQ(CodeOf([&] { file.Open("dir"); }), 5);
+    EXPECT_EQ(CodeOf([&] { file.Open("missing/deeper"); }), 2);
     WriteFile("plain", "x");
-    EXPECT_EQ(CodeOf([&] { file.Open("plain/deeper", 20); }), 3);
+    EXPECT_EQ(CodeOf([&] { file.Open("plain/deeper"); }), 3);
     // The error names the file it met, whichever step failed.
     try {
-        file.Open("dir", 20);
+        file.Open("dir");
         ADD_FAILURE() << "a directory opened as a chart";
     } catch (const InOutError& e) {
         EXPECT_STREQ(e.what(), "Erreur E/S 5 (dir)");
@@ -79,9 +82,9 @@ TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
     WriteFile("locked", std::string(20, '\0'));
     std::filesystem::permissions("locked", std::filesystem::perms::none);
     if (!RunningAsRoot()) {
-        RecordFile file;
-        EXPECT_EQ(CodeOf([&] { file.Open("locked", 20); }), 5);
-        EXPECT_EQ(CodeOf([&] { file.OpenIfPresent("locked", 20); }), 5);
+        ChartFile file;
+        EXPECT_EQ(CodeOf([&] { file.Open("locked"); }), 5);
+        EXPECT_EQ(CodeOf([&] { file.OpenIfPresent("locked"); }), 5);
         return;
     }
     // Root reads any file: try the open as the unprivileged user "nobody" in a child process.
@@ -93,9 +96,9 @@ TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(99);
         // Present but unreadable: an error either way, never a missing chart.
-        RecordFile file;
-        const int opened = CodeOf([&] { file.Open("locked", 20); });
-        ::_exit(CodeOf([&] { file.OpenIfPresent("locked", 20); }) == opened ? opened : 98);
+        ChartFile file;
+        const int opened = CodeOf([&] { file.Open("locked"); });
+        ::_exit(CodeOf([&] { file.OpenIfPresent("locked"); }) == opened ? opened : 98);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -105,48 +108,24 @@ TEST_F(ChartFileTest, AnUnreadableFileIsAccessDenied) {
     EXPECT_EQ(WEXITSTATUS(status), 5);
 }
 
-TEST_F(ChartFileTest, ReadsEveryRecordAcrossBufferRefills) {
-    // 7 bytes a record never lines up with the buffer, so records straddle its refills.
-    constexpr int count = 30000;
-    std::string bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += Field(std::to_string(i), 6);
-    WriteFile("big", bytes);
-    RecordFile file;
-    file.Open("big", 7);
-    EXPECT_EQ(file.Size(), bytes.size());
-    int read = 0;
-    while (!file.Eof()) {
-        ASSERT_EQ(ReadShortString(file.Read(), 6), std::to_string(read));
-        ++read;
-    }
-    EXPECT_EQ(read, count);
-    file.Rewind();
-    EXPECT_EQ(file.Position(), 0u);
-    EXPECT_EQ(ReadShortString(file.Read(), 6), "0");
-}
-
-TEST_F(ChartFileTest, AScanHandsOverEveryMatchAcrossBufferRefills) {
-    // 14-byte records straddle the buffer's refills; every seventh one matches, some at the seams.
+TEST_F(ChartFileTest, AScanHandsOverEveryMatchInFileOrder) {
     constexpr int count = 20000;
     std::string bytes;
     for (int i = 0; i < count; ++i)
-        bytes += Field(i % 7 == 0 ? "286" : "2860", 5) + Field(std::to_string(i), 7);
+        bytes += AmoBytes(i % 7 == 0 ? "286" : "2860", std::to_string(i));
     WriteFile("chart", bytes);
-    RecordFile file;
     std::vector<int> handed;
     const auto receive = [&](const unsigned char* record) {
         handed.push_back(std::stoi(ReadShortString(record + 6, 7)));
     };
-    EXPECT_EQ(ScanRecords(file, "chart", 14, "286", receive), ScanAnswer::Found);
+    EXPECT_EQ(ScanChartFile("chart", AmoLayout, "286", receive), ScanAnswer::Found);
     ASSERT_EQ(handed.size(), static_cast<std::size_t>((count + 6) / 7));
     for (std::size_t n = 0; n < handed.size(); ++n)
         ASSERT_EQ(handed[n], static_cast<int>(7 * n));
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(ScanRecords(file, "chart", 14, "28", receive), ScanAnswer::NotFound);
+    EXPECT_EQ(ScanChartFile("chart", AmoLayout, "28", receive), ScanAnswer::NotFound);
 }
 
-TEST(KeyMatcherTest, ComparesTheKeyFieldAsItWouldBeRead) {
+TEST(KeyEqualsTest, TheSameLengthAndTheSameBytes) {
     struct Case {
         const char* What;
         std::string Record;
@@ -154,84 +133,107 @@ TEST(KeyMatcherTest, ComparesTheKeyFieldAsItWouldBeRead) {
         bool Matches;
     };
     const Case cases[] = {
-        {.What = "equal", .Record = Field("286", 5) + "tail", .Key = "286", .Matches = true},
-        {.What = "longer field", .Record = Field("2860", 5) + "tail", .Key = "286", .Matches = false},
-        {.What = "shorter field", .Record = Field("28", 5) + "tail", .Key = "286", .Matches = false},
-        {.What = "bytes behind the length ignored",
-         .Record = Field("28699", 5, 3) + "tail",
-         .Key = "286",
-         .Matches = true},
-        {.What = "case and spaces count",
-         .Record = Field("28a ", 5) + "tail",
-         .Key = "28A",
-         .Matches = false},
-        {.What = "a damaged length is cut at five",
-         .Record = Field("33100", 5, 200) + "tail",
-         .Key = "33100",
-         .Matches = true},
+        {.What = "equal", .Record = Field("286", 5), .Key = "286", .Matches = true},
+        {.What = "longer field", .Record = Field("2860", 5), .Key = "286", .Matches = false},
+        {.What = "shorter field", .Record = Field("28", 5), .Key = "286", .Matches = false},
+        {.What = "bytes behind the length ignored", .Record = Field("28699", 5, 3), .Key = "286", .Matches = true},
+        {.What = "case and spaces count", .Record = Field("28a ", 5), .Key = "28A", .Matches = false},
         {.What = "a key longer than the field never matches",
-         .Record = Field("33100", 5, 6) + "tail",
+         .Record = Field("33100", 5, 6) + "0",
          .Key = "331000",
          .Matches = false},
-        {.What = "empty key, empty field", .Record = Field("", 5) + "tail", .Key = "", .Matches = true},
-        {.What = "NUL bytes are key bytes",
-         .Record = Field(std::string("28\0", 3), 5) + "tail",
-         .Key = "28",
-         .Matches = false},
-        // A scan first compares four bytes ending at the key's last character; these records pass
-        // that window and differ only in front of it.
-        {.What = "four characters, length five",
-         .Record = Field("28601", 5) + "tail",
-         .Key = "2860",
-         .Matches = false},
-        {.What = "four characters, another first byte",
-         .Record = Field("A860", 5) + "tail",
-         .Key = "2860",
-         .Matches = false},
-        {.What = "five characters, length four",
-         .Record = Field("33100", 5, 4) + "tail",
-         .Key = "33100",
-         .Matches = false},
-        {.What = "five characters, another first byte",
-         .Record = Field("43100", 5) + "tail",
-         .Key = "33100",
-         .Matches = false},
-        {.What = "five characters, equal",
-         .Record = Field("33100", 5) + "tail",
-         .Key = "33100",
-         .Matches = true},
+        {.What = "empty key, empty field", .Record = Field("", 5), .Key = "", .Matches = true},
+        {.What = "NUL bytes are key bytes", .Record = Field(std::string("28\0", 3), 5), .Key = "28", .Matches = false},
+        {.What = "five characters, equal", .Record = Field("33100", 5), .Key = "33100", .Matches = true},
     };
-    constexpr std::size_t recordSize = 14;
-    const std::string filler = Field("zzzzz", 5) + std::string(recordSize - 6, 'z');
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyEquals(reinterpret_cast<const unsigned char*>(c.Record.data()), c.Key), c.Matches) << c.What;
+}
+
+// A damaged record, whichever of its fields claims too much, or a record cut short, ends the walk
+// with the read error naming the file, after the sound records in front of it.
+TEST(VisitRecordsTest, ADamagedOrCutRecordIsAReadErrorMetInItsTurn) {
+    struct Case {
+        const char* What;
+        const RecordLayout& Layout;
+        std::string Bad;
+    };
+    const std::string woodSound = WoodBytes("286", "a", "b");
+    const std::string amoSound = AmoBytes("286", "400");
+    std::string eastonDamaged = EastonBytes("287", "x");
+    eastonDamaged[EastonRecordSize - 8] = 8; // the last row's weight claims 8 of 7
+    const Case cases[] = {
+        {"wood key of 6", WoodLayout, Field("28611", 5, 6) + Field("", 7) + Field("", 5)},
+        {"wood shaft of 255", WoodLayout, Field("286", 5) + Field("", 7) + Field("", 5, 255)},
+        {"wood cut", WoodLayout, woodSound.substr(0, 19)},
+        {"easton last weight of 8", EastonLayout, eastonDamaged},
+        {"easton cut", EastonLayout, EastonBytes("287", "x").substr(0, 1)},
+        {"amo weight of 8", AmoLayout, Field("286", 5) + Field("1234567", 7, 8)},
+        {"amo all 0xFF", AmoLayout, std::string(AmoRecordSize, '\xFF')},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        const KeyMatcher matcher(c.Key);
-        EXPECT_EQ(matcher.Matches(reinterpret_cast<const unsigned char*>(c.Record.data())), c.Matches);
-        // The same record in a chart of 21, among fillers: scans take eight records, then four,
-        // then one at a time, so the record is met in each.
-        const std::string record = c.Record + std::string(recordSize - c.Record.size(), '\0');
-        const std::vector<std::size_t> places = {0, 5, 7, 8, 13, 17, 20};
-        std::string chart;
-        for (std::size_t i = 0; i < 21; ++i)
-            chart += std::find(places.begin(), places.end(), i) != places.end() ? record : filler;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(chart.data());
-        std::vector<std::size_t> handed;
-        ScanRecordBytes({bytes, chart.size()}, recordSize, matcher, [&](const unsigned char* r) {
-            handed.push_back(static_cast<std::size_t>(r - bytes) / recordSize);
-        });
-        EXPECT_EQ(handed, c.Matches ? places : std::vector<std::size_t>{});
-        EXPECT_EQ(FindRecord({bytes, chart.size()}, recordSize, matcher), c.Matches ? bytes : nullptr);
+        const std::string sound = &c.Layout == &WoodLayout     ? woodSound
+                                  : &c.Layout == &EastonLayout ? EastonBytes("287", "s")
+                                                               : amoSound;
+        // A cut record can only be the last; a damaged one has a sound record behind it.
+        const bool cut = c.Bad.size() < c.Layout.RecordSize();
+        const std::string chart = sound + sound + c.Bad + (cut ? "" : sound);
+        int visited = 0;
+        try {
+            VisitRecords({reinterpret_cast<const unsigned char*>(chart.data()), chart.size()}, c.Layout, "CHART",
+                         [&](const unsigned char* record) {
+                             EXPECT_TRUE(IsSoundRecord(record, c.Layout));
+                             ++visited;
+                             return true;
+                         });
+            ADD_FAILURE() << "read without error";
+        } catch (const InOutError& e) {
+            EXPECT_STREQ(e.what(), "Erreur E/S 100 (CHART)");
+        }
+        EXPECT_EQ(visited, 2);
     }
 }
 
-TEST_F(ChartFileTest, APartialLastRecordFailsOnItsReadAfterTheWholeOnes) {
-    WriteFile("short", Field("a", 6) + Field("b", 6) + "\x01z");
-    RecordFile file;
-    file.Open("short", 7);
-    EXPECT_EQ(ReadShortString(file.Read(), 6), "a");
-    EXPECT_EQ(ReadShortString(file.Read(), 6), "b");
-    ASSERT_FALSE(file.Eof());
-    EXPECT_EQ(CodeOf([&] { file.Read(); }), 100);
+class NoDialogs : public MessageDialogs {
+public:
+    void MessageDlg(const std::string& text, DialogKind, int) override { ADD_FAILURE() << "a box: " << text; }
+};
+
+// Each chart's own lookup, as its window runs it, meets a chart of 0xFF bytes (every length byte
+// above its capacity) and a sparse file one byte larger than the bound as the read error naming
+// the chart, the large one refused unread.
+TEST_F(ChartFileTest, EveryChartReportsAFileOfFFBytesOrOverTheBoundAsDamaged) {
+    NoDialogs dialogs;
+    WoodChart wood;
+    struct Chart {
+        const char* Name;
+        std::function<void()> Lookup;
+    };
+    const Chart charts[] = {
+        {WoodChartFileName, [&] { wood.FindWoodShaft({}, dialogs); }},
+        {EastonChartFileName, [] { ScanChart("287", [](const ChartRecord&) { ADD_FAILURE(); }); }},
+        {AmoChartFileName, [] { ScanAmo("286", [](const std::string&) { ADD_FAILURE(); }); }},
+    };
+    for (const auto& chart : charts)
+        for (bool oversized : {false, true}) {
+            SCOPED_TRACE(std::string(chart.Name) + (oversized ? ", oversized" : ", 0xFF bytes"));
+            WriteFile(chart.Name, oversized ? "" : std::string(EastonRecordSize * WoodRecordSize, '\xFF'));
+            if (oversized)
+                std::filesystem::resize_file(chart.Name, ChartSizeLimit + 1);
+            try {
+                chart.Lookup();
+                ADD_FAILURE() << "read without error";
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.what(), "Erreur E/S 100 (" + std::string(chart.Name) + ")");
+            }
+            std::filesystem::remove(chart.Name);
+        }
+
+    // The largest whole chart within the bound is read to its end.
+    WriteFile(AmoChartFileName, "");
+    std::filesystem::resize_file(AmoChartFileName, ChartSizeLimit / AmoRecordSize * AmoRecordSize);
+    EXPECT_EQ(ScanAmo("286", [](const std::string&) {}), ScanAnswer::NotFound);
 }
 
 TEST_F(ChartFileTest, AWriteLockHolderRefusesTheSharedOpenAndTheOpenRefusesWriters) {
@@ -239,12 +241,12 @@ TEST_F(ChartFileTest, AWriteLockHolderRefusesTheSharedOpenAndTheOpenRefusesWrite
     const int writer = ::open("chart", O_RDWR);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
-    RecordFile file;
-    EXPECT_EQ(CodeOf([&] { file.Open("chart", 20, RecordFile::Sharing::DenyWrite); }), 32);
-    EXPECT_NO_THROW(file.Open("chart", 20)); // a plain reader ignores the lock
+    ChartFile file;
+    EXPECT_EQ(CodeOf([&] { file.Open("chart", ChartFile::Sharing::DenyWrite); }), 32);
+    EXPECT_NO_THROW(file.Open("chart")); // a plain reader ignores the lock
     ::flock(writer, LOCK_UN);
 
-    file.Open("chart", 20, RecordFile::Sharing::DenyWrite);
+    file.Open("chart", ChartFile::Sharing::DenyWrite);
     EXPECT_NE(::flock(writer, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(::flock(writer, LOCK_SH | LOCK_NB), 0); // other readers are welcome
     file.Close();
@@ -262,6 +264,7 @@ TEST(ShortStringTest, AShownTextEndsAtItsFirstNulByte) {
     EXPECT_EQ(ShownText(reinterpret_cast<const unsigned char*>(inside.data()), 7), "a");
 }
 
+// What the chart tool reads of a damaged field, which it reports.
 TEST(ShortStringTest, ADamagedLengthByteIsCutAtTheCapacity) {
     const std::string record = Field("ABCDE", 5, 200) + Field("next", 7);
     const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());

@@ -354,17 +354,26 @@ TEST_F(ScanChartTest, APartialLastRecordFailsAfterTheEarlierMatchesWereHandedOve
     EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
 }
 
-TEST_F(ScanChartTest, DamagedLengthBytesAreCutAtTheirFields) {
-    std::string record = EastonBytes("287", "a");
-    record[6] = static_cast<char>(255); // row 1 shaft claims 255 characters
-    record[0] = static_cast<char>(6);   // the key claims 6
-    WriteFile("QUILLMAR.DA2", record + EastonBytes("287", "b"));
-    EXPECT_EQ(Scan("287"), ScanAnswer::Found);
+TEST_F(ScanChartTest, ADamagedLengthByteIsAReadErrorAfterTheEarlierMatches) {
+    std::string damaged = EastonBytes("287", "b");
+    damaged[6] = static_cast<char>(255); // row 1 shaft claims 255 characters of 7
+    WriteFile("QUILLMAR.DA2", EastonBytes("287", "a") + damaged + EastonBytes("287", "c"));
+    try {
+        Scan("287");
+        FAIL() << "a damaged record was read without error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Erreur E/S 100 (QUILLMAR.DA2)");
+    }
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0].Rows[0].Shaft, std::string("Sb1"));
-    handed.clear();
-    // The key compares byte for byte, padding and all; the texts handed over end at the padding,
-    // so a window never draws the zeros.
+    EXPECT_EQ(handed[0].Rows[0].Shaft, "Sa1");
+}
+
+TEST_F(ScanChartTest, TheKeyComparesPaddingAndAllAndTheTextsEndAtThePadding) {
+    std::string record = EastonBytes("287", "a");
+    record[0] = static_cast<char>(5); // "287" and two NULs
+    record[6] = static_cast<char>(6); // "Sa1" and three NULs
+    WriteFile("QUILLMAR.DA2", record);
+    EXPECT_EQ(Scan("287"), ScanAnswer::NotFound);
     EXPECT_EQ(Scan(std::string("287\0\0", 5)), ScanAnswer::Found);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].Key, "287");

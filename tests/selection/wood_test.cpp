@@ -140,20 +140,31 @@ TEST_F(WoodChartTest, APartialLastRecordFailsOnlyWhenTheScanReachesIt) {
     EXPECT_EQ(chart.CurrentWoodRecord().Spine, "found"); // the last whole record read
 }
 
-TEST_F(WoodChartTest, DamagedLengthBytesAreCutAtTheirFieldsAndTheirPadding) {
-    WriteFile("QUILLMAR.DA1", Field("286", 5) + Field("1234567", 7, 255) + Field("ABCDE", 5, 99) +
-                                  Field("287", 5) + Field("2214", 7, 9) + Field("5/16", 5, 5));
+TEST_F(WoodChartTest, ADamagedLengthByteIsAReadErrorWhereTheScanMeetsIt) {
+    // A spine claiming 255 characters of 7, in front of the key: the read error, naming the chart,
+    // with no answer box; the record before it is the last one read.
+    WriteFile("QUILLMAR.DA1", WoodBytes("285", "before", "b") + Field("287", 5) + Field("1234567", 7, 255) +
+                                  Field("x", 5) + WoodBytes("286", "after", "a"));
+    try {
+        chart.FindWoodShaft({}, dialogs);
+        FAIL() << "a damaged record was read without error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Erreur E/S 100 (QUILLMAR.DA1)");
+    }
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "before");
+    // The key comes first: the chart stops there, before the damage.
+    EXPECT_EQ(chart.FindWoodShaft({64, 5, 1}, dialogs).Kind, WoodAnswerKind::Found); // "285"
+}
+
+TEST_F(WoodChartTest, TheZerosBehindAShortTextAreNotShown) {
+    WriteFile("QUILLMAR.DA1", Field("286", 5) + Field("2214", 7, 6) + Field("5/16", 5, 5));
     ASSERT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::Found);
-    EXPECT_EQ(chart.CurrentWoodRecord().Spine, "1234567");
-    EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "ABCDE");
-    // The zeros behind a too-large length byte end the text: "2214", not "2214" and three NULs.
-    ASSERT_EQ(chart.FindWoodShaft({69, 5, 2}, dialogs).Kind, WoodAnswerKind::Found);
     EXPECT_EQ(chart.CurrentWoodRecord().Spine, "2214");
     EXPECT_EQ(chart.CurrentWoodRecord().Shaft, "5/16");
 }
 
-TEST_F(WoodChartTest, TheFirstMatchAndTheLastRecordAcrossBufferRefills) {
-    // 20-byte records do not line up with the 128 KiB buffer: record 6553 straddles its first refill.
+TEST_F(WoodChartTest, TheFirstMatchAndTheLastRecordOfALargeChart) {
     std::string bytes;
     for (int i = 0; i < 10000; ++i)
         bytes += WoodBytes(i == 6553 || i == 9000 ? "286" : "285", std::to_string(i), "");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command lines of both programs, as a user meets them with no display at all: --help and
-# --version answer and exit 0, a mistyped option or a stray argument gets one line and exit 2, and
-# Qt's own options still reach Qt. Usage: command_line.sh QUILLMAR QUILLMAR-CHARTS
+# The command lines of both programs: --help and --version answer with no display at all and exit 0;
+# a mistyped option or a stray argument, whatever Qt has not taken as its own, gets one line and
+# exit 2; Qt's own options reach Qt, the X11 ones (-display, -title, -name, -icon) in a virtual X
+# server. Usage: command_line.sh QUILLMAR QUILLMAR-CHARTS
 set -uo pipefail
 quillmar=$1
 charts=$2
@@ -37,26 +38,43 @@ expect "quillmar --version" 0 '^quillmar 2\.0$' 0 -- "$quillmar" --version
 expect "quillmar -v" 0 '^quillmar 2\.0$' 0 -- "$quillmar" -v
 expect "quillmar --help" 0 '^Usage: quillmar ' 0 -- "$quillmar" --help
 expect "quillmar -h" 0 '--version' 0 -- "$quillmar" -h
-expect "quillmar --bogus" 2 '' 1 -- "$quillmar" --bogus
-expect "quillmar with a file" 2 '' 1 -- "$quillmar" QUILLMAR.DA1
-expect "quillmar -platform without its value" 2 '' 1 -- "$quillmar" -platform
+expect "quillmar --bogus" 2 '' 1 -- "$quillmar" -platform offscreen --bogus
+expect "quillmar with a file" 2 '' 1 -- "$quillmar" -platform offscreen QUILLMAR.DA1
+expect "quillmar -style without its value" 2 '' 1 -- "$quillmar" -platform offscreen -style
+expect "quillmar -title on a platform without it" 2 '' 1 -- "$quillmar" -platform offscreen -title QUILLMAR
 expect "quillmar-charts --version" 0 '^quillmar-charts 2\.0$' 0 -- "$charts" --version
 
-# Qt's own options are Qt's: the program starts on the platform named and runs until stopped.
-"$quillmar" -platform offscreen -style Fusion -title QUILLMAR -name quillmar >"$work/out" 2>"$work/err" &
-pid=$!
-sleep 2
-if kill -0 "$pid" 2>/dev/null; then
-  echo "ok   quillmar -platform offscreen -style Fusion -title QUILLMAR -name quillmar starts"
-  passes=$((passes + 1))
-  kill "$pid"
-  wait "$pid" 2>/dev/null
-else
-  wait "$pid"
-  echo "FAIL quillmar -platform offscreen -style Fusion -title QUILLMAR -name quillmar ended with $?"
-  sed 's/^/  err: /' "$work/err" | head -5
-  failures=$((failures + 1))
-fi
+# Qt's own options are Qt's: the program starts on the platform named and runs until stopped, with the
+# X11 platform's own options in a virtual X server.
+# starts WHAT COMMAND...
+starts() {
+  local what=$1
+  shift
+  "$@" >"$work/out" 2>"$work/err" &
+  local pid=$!
+  sleep 3
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "ok   $what starts"
+    passes=$((passes + 1))
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    echo "FAIL $what ended with $?"
+    sed 's/^/  err: /' "$work/err" | head -5
+    failures=$((failures + 1))
+  fi
+}
+starts "quillmar -platform offscreen -style Fusion -qwindowtitle QUILLMAR" \
+  "$quillmar" -platform offscreen -style Fusion -qwindowtitle QUILLMAR
+# A virtual X server of the test's own, which picks a free display itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+starts "quillmar -display -title -name -icon on X11" \
+  "$quillmar" -display ":$(head -1 "$work/display")" -title QUILLMAR -name quillmar -icon icon.png -style Fusion
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -607,6 +607,23 @@ TEST_F(EastonWindow, PartialLastRecordReachesTheErrorReport) {
     EXPECT_TRUE(Result->BPrint->isEnabled());
 }
 
+// A chart of 0xFF bytes or one over the bound is reported by name as a cut one is: no rows, no AMO line.
+TEST_F(EastonWindow, AChartOfFFBytesOrOverTheBoundReachesTheErrorReport) {
+    for (const std::string name : {EastonChartFileName, AmoChartFileName})
+        for (bool oversized : {false, true}) {
+            SCOPED_TRACE(name + (oversized ? ", over the bound" : ", 0xFF bytes"));
+            WriteCharts();
+            WriteDamagedChart(name, oversized);
+            Boxes().clear();
+            Press(Easton->Compute);
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].call, RecordingMessageSink::Call::ShowException);
+            EXPECT_EQ(Boxes()[0].text, QString::fromStdString("Erreur E/S 100 (" + name + ")."));
+            EXPECT_EQ(ChartTexts() == EmptyChart(), name == EastonChartFileName);
+            EXPECT_EQ(Result->LAmo->Caption(), "");
+        }
+}
+
 TEST_F(EastonWindow, ReturnHidesTheChartAndBringsTheEastonWindowForward) {
     WriteCharts();
     Press(Easton->Compute);

@@ -149,7 +149,7 @@ TEST_F(Windows, MainWindowControlsSitAtTheirPlacesInsideTheWindow) {
          .place = {329, 396, 148, 41},
          .caption = "&Easton® Arrows",
          .hint = "Go to compute Easton® Arrows!"},
-        {.name = "Exit", .place = {544, 396, 75, 41}, .caption = "&Exit", .hint = ""},
+        {.name = "Exit", .place = {544, 396, 75, 41}, .caption = "E&xit", .hint = ""},
     };
     const QRect inside = Form1->rect();
     for (const Control& c : controls) {
@@ -172,7 +172,7 @@ TEST_F(Windows, MainWindowControlsSitAtTheirPlacesInsideTheWindow) {
         for (QAction* item : top->menu()->actions())
             menu << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    EXPECT_EQ(menu, (QStringList{"&Arrows", "&Wood Arrows", "&Easton Arrows", "-", "&Exit", "&Help", "&Help",
+    EXPECT_EQ(menu, (QStringList{"&Arrows", "&Wood Arrows", "&Easton Arrows", "-", "E&xit", "&Help", "&Help",
                                  "-", "&About"}));
 }
 
@@ -329,6 +329,11 @@ TEST_F(Windows, ExitEndsTheProgramFromTheButtonTheMenuOrTheTitleBar) {
         {"Exit button", [this] { Click(Form1, "Exit"); }},
         {"Exit menu item", [] { Form1->Exit1->trigger(); }},
         {"title-bar close", [] { Form1->close(); }},
+        {"Alt+X",
+         [] {
+             Form1->activateWindow();
+             QTest::keyClick(Form1, Qt::Key_X, Qt::AltModifier);
+         }},
     };
     for (const auto& [what, exit] : exits) {
         Click(Form1, "Wood");

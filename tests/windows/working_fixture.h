@@ -61,6 +61,14 @@ protected:
         std::ofstream(name, std::ios::binary) << bytes;
     }
 
+    // A damaged chart: 0xFF bytes (every length byte above its field's capacity), or with `oversized`
+    // a sparse file one byte larger than the most the program reads.
+    static void WriteDamagedChart(const std::string& name, bool oversized) {
+        std::ofstream(name, std::ios::binary) << (oversized ? std::string() : std::string(3480, '\xFF'));
+        if (oversized)
+            std::filesystem::resize_file(name, ChartSizeLimit + 1);
+    }
+
     // What the user does: a click on a list's item, on a radio button, on a button.
     static void ClickItem(TListBox* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

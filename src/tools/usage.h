@@ -1,0 +1,4 @@
+// The chart tool's usage text.
+#pragma once
+
+extern const char* const Usage;
