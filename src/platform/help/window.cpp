@@ -38,6 +38,12 @@ QString MissingFilePage(const QString& helpFile, const QString& reason) {
         .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+// What the file names, as the status line quotes it: at most a line's worth.
+QString Shortened(const QString& text) {
+    constexpr int Longest = 80;
+    return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("…");
+}
+
 // The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
 QString RefusalPage(const QString& path, const QString& reason) {
     return QStringLiteral(
@@ -126,6 +132,8 @@ void HelpWindow::CreateControls() {
     // What the file names (a link, a fragment) is shown as the plain text it is.
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    // Its text never widens the window, however long a link the file gives.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setContentsMargins(6, 3, 6, 3);
     status_->hide();
 
@@ -239,6 +247,7 @@ void HelpWindow::Load(const QString& helpFile) {
     shown_ = false;
     findBar_->Clear();
     SayStatus({});
+    Text->ForgetPictures();
     if (failure.isEmpty() && refusal.isEmpty()) {
         path_ = info.canonicalFilePath();
         modified_ = info.lastModified();
@@ -252,8 +261,10 @@ void HelpWindow::Load(const QString& helpFile) {
             Text->reload();
         else
             Text->setSource(file, QTextDocument::HtmlResource);
+        refusal = ReasonOf(Text->Refused);
         topics_ = TopicsOf(*Text->document());
-    } else {
+    }
+    if (!failure.isEmpty() || !refusal.isEmpty()) {
         path_.clear();
         Text->Folder.clear();
         Text->File.clear();
@@ -425,7 +436,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
         return;
     if (!sameFile) {
         SayStatus(QStringLiteral("Not followed: this link leads outside the help file (%1).")
-                      .arg(url.toDisplayString()));
+                      .arg(Shortened(url.toDisplayString())));
         return;
     }
     if (!url.hasFragment()) {
@@ -434,7 +445,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
     }
     const int position = AnchorPosition(*Text->document(), url.fragment());
     if (position < 0) {
-        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(url.fragment()));
+        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(Shortened(url.fragment())));
         return;
     }
     Go(url.fragment(), position);
