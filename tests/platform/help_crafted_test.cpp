@@ -115,6 +115,12 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
          Head + "<p x=a\">" + QByteArray(help::MaxWordBytes + 1, 'x') + Tail, QStringLiteral("longer than")},
         {"tags with a blank after '<'", Head + QByteArray("< b>").repeated(10000) + Tail, tooDeep},
         {"inputs, which Qt nests", Head + QByteArray("<input>").repeated(10000) + Tail, tooDeep},
+        // Found by the help fuzzer: a cell's tag swallowed by a stray '<' leaves text outside the cells, and
+        // Qt's reader then puts each table after it inside the last cell of the one before.
+        {"tables after text outside the cells, which Qt nests",
+         Head + "<table><tr><th>a</th></tr>t\n><r<td class=\"ui\">Help</td><td>x</td></tr></table>" +
+             QByteArray("<p>p</p><table><tr><td>b</td></tr></table>").repeated(help::MaxTableDepth) + Tail,
+         tooDeep},
         {"a clipboard fragment mark", Head + "<!-- <!--StartFragment--> -->" + Tail,
          QStringLiteral("not a help file")},
         // Spanned columns: one row, the grid at its limit and one past it (the table counts one more).

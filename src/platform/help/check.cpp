@@ -378,20 +378,38 @@ bool WithinScreen(const QTextFormat& format) {
     return true;
 }
 
-// The cells of the grids of the tables in a frame, each table counting as one more.
-qint64 GridCells(const QTextFrame* frame) {
-    qint64 cells = 0;
-    if (const auto* table = qobject_cast<const QTextTable*>(frame))
-        cells += qint64(table->rows()) * table->columns() + 1;
-    for (const QTextFrame* child : frame->childFrames())
-        cells += GridCells(child);
-    return cells;
+// The tables in a frame as Qt made them: the cells of their grids, each table counting as one more, and
+// how deep they nest. (Qt's reader puts a table that stands outside the cells of another inside its
+// last cell, so tables may nest deeper here than their tags do.)
+struct Tables {
+    qint64 Cells = 0;
+    int Depth = 0;
+};
+
+Tables TablesIn(const QTextFrame* frame, int depth = 0) {
+    Tables tables;
+    if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
+        tables.Cells = qint64(table->rows()) * table->columns() + 1;
+        tables.Depth = ++depth;
+    }
+    // Never deeper than one past the limit.
+    if (depth > MaxTableDepth)
+        return tables;
+    for (const QTextFrame* child : frame->childFrames()) {
+        const Tables inside = TablesIn(child, depth);
+        tables.Cells += inside.Cells;
+        tables.Depth = std::max(tables.Depth, inside.Depth);
+    }
+    return tables;
 }
 
 } // namespace
 
 Fault CheckDocument(const QTextDocument& document) {
-    if (GridCells(document.rootFrame()) > MaxTableCells)
+    const Tables tables = TablesIn(document.rootFrame());
+    if (tables.Depth > MaxTableDepth)
+        return Fault::TablesNestedTooDeeply;
+    if (tables.Cells > MaxTableCells)
         return Fault::TooManyCells;
     const QList<QTextFormat> formats = document.allFormats();
     if (!std::all_of(formats.begin(), formats.end(), WithinScreen))

@@ -54,29 +54,6 @@ QString RefusalPage(const QString& path, const QString& reason) {
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
-// A place with no anchor of its own (a topic found by a search, a second visit to an anchor the reader
-// has scrolled away from) goes in the help text's history by its position: "@120", or "@120!" beside
-// "@120" itself.
-QString PositionName(int position, bool again = false) {
-    return QLatin1Char('@') + QString::number(position) + (again ? QStringLiteral("!") : QString());
-}
-
-// The position a name in the history stands for: an anchor's, a position's, the top of the file for
-// none; -1 when the file has no such place.
-int PositionNamed(const QTextDocument& document, const QString& name) {
-    if (name.isEmpty())
-        return 0;
-    const int anchor = AnchorPosition(document, name);
-    if (anchor >= 0 || !name.startsWith(QLatin1Char('@')))
-        return anchor;
-    QString number = name.mid(1);
-    if (number.endsWith(QLatin1Char('!')))
-        number.chop(1);
-    bool ok = false;
-    const int position = number.toInt(&ok);
-    return ok && position >= 0 ? position : -1;
-}
-
 } // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -293,35 +270,31 @@ void HelpWindow::OpenAnchor(const QString& anchor) {
         Go(anchor, position);
 }
 
+// A topic found by a search goes in the history by its heading's anchor; one without is scrolled to.
 void HelpWindow::GoTo(int position) {
-    Go(PositionName(position), position);
+    const QTextBlock heading = Text->document()->findBlock(position);
+    QString anchor;
+    for (auto fragment = heading.begin(); anchor.isEmpty() && !fragment.atEnd(); ++fragment)
+        if (const QStringList names = fragment.fragment().charFormat().anchorNames(); !names.isEmpty())
+            anchor = names.front();
+    Go(anchor, position);
 }
 
+// The help text's own history keeps the places the reader went to by their addresses: the file, or an
+// anchor in it. Going again to the address in view adds no step.
 void HelpWindow::Go(const QString& anchor, int position) {
     const QScopedValueRollback guard(moving_, true);
-    const Place there{TopicAt(topics_, position), position};
-    const auto urlOf = [this](const QString& name) {
-        QUrl url = QUrl::fromLocalFile(path_);
-        if (!name.isEmpty())
-            url.setFragment(name, QUrl::DecodedMode);
-        return url;
-    };
+    QUrl url = QUrl::fromLocalFile(path_);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor, QUrl::DecodedMode);
     if (!shown_) {
         // The first place shown in a file has none to go back to: the reader came from the program.
-        Text->setSource(urlOf(anchor), QTextDocument::HtmlResource);
+        Text->setSource(url, QTextDocument::HtmlResource);
         Text->clearHistory();
-    } else if (const Place here = Here(); here.Topic != there.Topic || here.Position != position) {
-        // The help text keeps no second visit to the address it is at, and takes a visit to the one it
-        // would go forward to as going forward: such a place goes by a name for its position.
-        QUrl url;
-        for (const QString& name : {anchor, PositionName(position), PositionName(position, true)}) {
-            url = urlOf(name);
-            if (url != Text->source() && url != Text->historyUrl(1))
-                break;
-        }
+    } else if (!anchor.isEmpty() || position == 0) {
         Text->setSource(url, QTextDocument::HtmlResource);
     }
-    Show(there);
+    Show({TopicAt(topics_, position), position});
 }
 
 void HelpWindow::Show(const Place& place) {
@@ -345,7 +318,8 @@ void HelpWindow::Show(const Place& place) {
 void HelpWindow::Returned() {
     const QScopedValueRollback guard(moving_, true);
     const int y = Text->verticalScrollBar()->value();
-    const int position = PositionNamed(*Text->document(), Text->source().fragment(QUrl::FullyDecoded));
+    const QString anchor = Text->source().fragment(QUrl::FullyDecoded);
+    const int position = anchor.isEmpty() ? 0 : AnchorPosition(*Text->document(), anchor);
     const bool scrolled = position < 0 || y != TopOf(position);
     QTextCursor cursor(Text->document());
     cursor.setPosition(scrolled ? FirstPositionInView() : position);
