@@ -125,8 +125,3 @@ void HelpBrowser::PrintTopic() {
 QString HelpBrowser::TopicTitle() const {
     return window_ ? window_->TopicTitle() : QString();
 }
-
-bool RecordingHelpViewer::ShowHelp(const QString& helpFile, int command, int data) {
-    Requests.push_back({helpFile, command, data});
-    return true;
-}

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 class QTextBrowser;
 namespace help {
@@ -81,18 +80,3 @@ public:
 private:
     QPointer<help::HelpWindow> window_;
 };
-
-// Keeps every request and takes it.
-class RecordingHelpViewer : public HelpViewer {
-public:
-    struct Request {
-        QString file;
-        int command = 0;
-        int data = 0;
-    };
-    std::vector<Request> Requests;
-    bool ShowHelp(const QString& helpFile, int command, int data) override;
-};
-
-// A recorder in place of the viewer for one scope: `help->Requests`.
-using ScopedHelpRecorder = ScopedOverride<RecordingHelpViewer>;

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
@@ -31,8 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (help::Check(bytes) != help::Fault::None)
         return 0;
     QTextDocument document;
-    // No picture or style sheet is read: the viewer reads them within limits of their own.
-    document.setResourceProvider([](const QUrl&) { return QVariant(); });
+    // No picture or style sheet is read (the viewer reads them within limits of their own); every picture
+    // is a small one, as the viewer shows a picture it refuses by a sign of 16 by 16 pixels. (Qt lays a
+    // picture that is no picture at all, given only a width, out in a cell for ever.)
+    document.setResourceProvider([](const QUrl&) {
+        static const QImage sign = [] {
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            return image;
+        }();
+        return QVariant(sign);
+    });
     document.setHtml(QString::fromUtf8(bytes));
     if (help::CheckDocument(document) != help::Fault::None)
         return 0;

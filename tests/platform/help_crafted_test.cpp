@@ -121,6 +121,10 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
          Head + "<table><tr><th>a</th></tr>t\n><r<td class=\"ui\">Help</td><td>x</td></tr></table>" +
              QByteArray("<p>p</p><table><tr><td>b</td></tr></table>").repeated(help::MaxTableDepth) + Tail,
          tooDeep},
+        // Found by the help fuzzer: Qt lays a picture that is no picture at all, given only a width, out
+        // in a cell for ever; the viewer gives every picture it refuses its sign.
+        {"a missing picture given only a width, in a cell",
+         Head + "<table><tr><td>x<img src=\"missing.png\" width=\"30\"></td></tr></table>" + Tail, {}},
         {"a clipboard fragment mark", Head + "<!-- <!--StartFragment--> -->" + Tail,
          QStringLiteral("not a help file")},
         // Spanned columns: one row, the grid at its limit and one past it (the table counts one more).

@@ -1,4 +1,5 @@
 #include "help_folder.h"
+#include "recorders.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 // lead elsewhere, its place on the screen and the keyboard. Every test writes its own small help file.
 
 #include "help_folder.h"
+#include "recorders.h"
 #include "platform/application.h"
 #include "platform/printer.h"
 

@@ -1,6 +1,7 @@
 #include "working_fixture.h"
 
 #include "controls/Label3d.h"
+#include "recorders.h"
 #include "platform/cursors.h"
 #include "platform/image.h"
 #include "platform/label.h"

@@ -100,9 +100,16 @@ QVariant HelpText::loadResource(int type, const QUrl& name) {
         }
     }
     // Something, not nothing: given nothing, the text would go and read the file itself. A refused
-    // picture is the style's sign for a file.
-    if (type == QTextDocument::ImageResource)
-        return style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+    // picture is the style's sign for a file, and never an empty picture, which Qt lays out in a table
+    // cell for ever when the text gives it only a width.
+    if (type == QTextDocument::ImageResource) {
+        QPixmap sign = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+        if (sign.isNull()) {
+            sign = QPixmap(16, 16);
+            sign.fill(Qt::gray);
+        }
+        return sign;
+    }
     return QByteArray();
 }
 
