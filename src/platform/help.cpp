@@ -30,12 +30,15 @@ HelpViewer& Help() {
     return installed ? *installed : RealHelpViewer();
 }
 
+QStringList HelpPlaces() {
+    return QStringList{QDir::currentPath()} +
+           helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
+}
+
 QString FindHelpFile(const QString& helpFile) {
     if (helpFile.isEmpty())
         return {};
-    QStringList places = {QDir::currentPath()};
-    places += helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
-    for (const QString& place : places) {
+    for (const QString& place : HelpPlaces()) {
         const QFileInfo info(QDir(place), helpFile);
         if (info.isFile())
             return info.absoluteFilePath();

@@ -40,6 +40,8 @@ class HelpBrowser& RealHelpViewer();
 QString FindHelpFile(const QString& helpFile);
 // The folders looked in after the current directory; until set, the program's own folder.
 void SetHelpFolders(const QStringList& folders);
+// Every folder looked in, the current directory first.
+QStringList HelpPlaces();
 
 // The anchor of a request in the help file: "contents" or "context<n>"; empty for other commands.
 QString HelpAnchor(int command, int data);

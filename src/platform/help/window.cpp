@@ -31,27 +31,35 @@ namespace {
 // small hides only the last cell's padding and gets no scroll bar.
 constexpr int TableRoundingSlack = 6;
 
-QString MissingFilePage(const QString& helpFile, const QString& reason) {
-    return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
-                          "<p>It should lie beside the program or in the folder the program was started "
-                          "from. Reinstalling QUILLMAR puts it back.</p>")
-        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
+// The folders the help file is looked for in, in their order, as a sentence's list.
+QString PlacesLookedIn() {
+    QStringList places;
+    for (const QString& folder : HelpPlaces())
+        places << QStringLiteral("<b>%1</b>").arg(folder.toHtmlEscaped());
+    return places.join(QStringLiteral(", then in "));
 }
 
-// What the file names, as the status line quotes it: at most a line's worth.
-QString Shortened(const QString& text) {
-    constexpr int Longest = 80;
-    return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("…");
+QString MissingFilePage(const QString& helpFile, const QString& reason) {
+    return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
+                          "<p>QUILLMAR looks for it in the folder it was started from, then in your own "
+                          "folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR "
+                          "puts it back.</p>")
+        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
 }
 
 // The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
 QString RefusalPage(const QString& path, const QString& reason) {
     return QStringLiteral(
                "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
-               "%2.</p><p>A help file in the folder the program was started from is read "
-               "before the one beside the program. Reinstalling QUILLMAR puts the right one "
-               "back.</p>")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+               "%2.</p><p>The help file is looked for in %3, and the first found is read. Reinstalling "
+               "QUILLMAR puts the right one back.</p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
+}
+
+// What the file names, as the status line quotes it: at most a line's worth.
+QString Shortened(const QString& text) {
+    constexpr int Longest = 80;
+    return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("…");
 }
 
 } // namespace
