@@ -68,6 +68,13 @@ void HelpBrowser::Release() {
     delete window_;
 }
 
+void HelpBrowser::Prepare(const QString& helpFile) {
+    if (window_)
+        return;
+    window_ = new help::HelpWindow;
+    window_->Load(helpFile);
+}
+
 QWidget* HelpBrowser::Window() const {
     return window_;
 }

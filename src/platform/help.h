@@ -67,6 +67,9 @@ public:
     QTextBrowser* Browser() const;
     // Destroys the window; the application does so before it ends.
     void Release();
+    // Makes the window, hidden, and reads the help file into it, so that the first request only shows
+    // it; nothing once the window is made.
+    void Prepare(const QString& helpFile);
 
     // The reader's commands, as the toolbar and the keys give them; nothing before the first request.
     void Contents();
