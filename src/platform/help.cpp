@@ -30,12 +30,15 @@ HelpViewer& Help() {
     return installed ? *installed : RealHelpViewer();
 }
 
+QStringList HelpPlaces() {
+    return QStringList{QDir::currentPath()} +
+           helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
+}
+
 QString FindHelpFile(const QString& helpFile) {
     if (helpFile.isEmpty())
         return {};
-    QStringList places = {QDir::currentPath()};
-    places += helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
-    for (const QString& place : places) {
+    for (const QString& place : HelpPlaces()) {
         const QFileInfo info(QDir(place), helpFile);
         if (info.isFile())
             return info.absoluteFilePath();
@@ -63,6 +66,13 @@ HelpBrowser::~HelpBrowser() {
 
 void HelpBrowser::Release() {
     delete window_;
+}
+
+void HelpBrowser::Prepare(const QString& helpFile) {
+    if (window_)
+        return;
+    window_ = new help::HelpWindow;
+    window_->Load(helpFile);
 }
 
 QWidget* HelpBrowser::Window() const {
@@ -124,9 +134,4 @@ void HelpBrowser::PrintTopic() {
 
 QString HelpBrowser::TopicTitle() const {
     return window_ ? window_->TopicTitle() : QString();
-}
-
-bool RecordingHelpViewer::ShowHelp(const QString& helpFile, int command, int data) {
-    Requests.push_back({helpFile, command, data});
-    return true;
 }

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 class QTextBrowser;
 namespace help {
@@ -41,6 +40,8 @@ class HelpBrowser& RealHelpViewer();
 QString FindHelpFile(const QString& helpFile);
 // The folders looked in after the current directory; until set, the program's own folder.
 void SetHelpFolders(const QStringList& folders);
+// Every folder looked in, the current directory first.
+QStringList HelpPlaces();
 
 // The anchor of a request in the help file: "contents" or "context<n>"; empty for other commands.
 QString HelpAnchor(int command, int data);
@@ -66,6 +67,9 @@ public:
     QTextBrowser* Browser() const;
     // Destroys the window; the application does so before it ends.
     void Release();
+    // Makes the window, hidden, and reads the help file into it, so that the first request only shows
+    // it; nothing once the window is made.
+    void Prepare(const QString& helpFile);
 
     // The reader's commands, as the toolbar and the keys give them; nothing before the first request.
     void Contents();
@@ -81,18 +85,3 @@ public:
 private:
     QPointer<help::HelpWindow> window_;
 };
-
-// Keeps every request and takes it.
-class RecordingHelpViewer : public HelpViewer {
-public:
-    struct Request {
-        QString file;
-        int command = 0;
-        int data = 0;
-    };
-    std::vector<Request> Requests;
-    bool ShowHelp(const QString& helpFile, int command, int data) override;
-};
-
-// A recorder in place of the viewer for one scope: `help->Requests`.
-using ScopedHelpRecorder = ScopedOverride<RecordingHelpViewer>;

@@ -104,43 +104,6 @@ private:
     std::unique_ptr<TPrinter> loaded_;
 };
 
-// A printer that prints nothing and keeps every operation, for tests. It can be told to refuse
-// one operation, as a print service would, or to end its jobs with a notice, as a paused printer's.
-class TRecordingPrinter : public TPrinter {
-public:
-    struct Text {
-        int X, Y;
-        QString Text;
-        TFont Font;
-        int Page; // of its job, from 1
-    };
-    enum class Refuse { Nothing, BeginDoc, TextOut, NewPage, EndDoc };
-
-    int Height = 3424; // a 300-dpi A4 page
-    Refuse RefuseAt = Refuse::Nothing;
-    int RefuseAtText = 0; // with Refuse::TextOut: the index of the text that fails
-    QString Refusal;      // the refusal's text; empty: a text naming the operation
-    QString Notice;       // what EndDoc answers when it prints
-
-    std::vector<Text> Texts;
-    int Begun = 0, Ended = 0, Aborted = 0;
-    int Pages = 0; // pages begun, over all jobs: one for each BeginDoc and each NewPage
-
-    void BeginDoc() override;
-    void NewPage() override;
-    QString EndDoc() override;
-    void Abort() override;
-    int PageHeight() override { return Height; }
-    bool Printing() const override { return open_; }
-
-protected:
-    void DrawText(int x, int y, const QString& text, const TFont& font) override;
-
-private:
-    bool open_ = false;
-    int page_ = 0; // the open job's page in hand
-};
-
 // Shows EndDoc's notice in an information box of the application's.
 void ShowPrintNotice(const QString& notice);
 
@@ -154,5 +117,3 @@ TPrinter& Printer();
 // Installs a printer (not owned) in place of the one in use (nullptr: the real one) and answers the
 // one replaced.
 TPrinter* ReplaceService(TPrinter* printer);
-// A recording printer in place of the real one for one scope: `printer->Texts`.
-using ScopedRecordingPrinter = ScopedOverride<TRecordingPrinter>;

@@ -246,6 +246,5 @@ void TResult::BPrintClick() {
 }
 
 void TResult::BitBtn1Click() {
-    Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
-    Application->HelpCommand(HELP_CONTEXT, 2);
+    Application->HelpContext(HelpEastonArrows);
 }

@@ -179,7 +179,7 @@ void TEaston::CreateControls() {
 
     BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
     BAide->SetKind(TBitBtnKind::bkHelp);
-    BAide->HelpContext = 2;
+    BAide->HelpContext = HelpEastonArrows;
 }
 
 void TEaston::SetTabOrder() {

@@ -127,7 +127,7 @@ void TFrWood::CreateControls() {
     LabAL = new TLabel(Panel6, QStringLiteral("LabAL"), 92, 60, QString());
     LabBT = new TLabel(Panel6, QStringLiteral("LabBT"), 92, 84, QString());
     BHelp = new TBitBtn(Panel6, QStringLiteral("BHelp"), 252, 80, 75, 25, QStringLiteral("&Help"));
-    BHelp->HelpContext = 3;
+    BHelp->HelpContext = HelpWoodArrows;
     BHelp->SetGlyph(resources::Picture::GlyphHelpKind);
 
     BtDo = new TBitBtn(this, QStringLiteral("BtDo"), 460, 196, 57, 61, QStringLiteral("C&ompute"));
@@ -280,8 +280,7 @@ void TFrWood::SortieClick() {
 }
 
 void TFrWood::BHelpClick() {
-    Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
-    Application->HelpCommand(HELP_CONTEXT, 3);
+    Application->HelpContext(HelpWoodArrows);
 }
 
 void TFrWood::ClearResult() {

@@ -14,6 +14,10 @@ class TLabel;
 class TListBox;
 class TRadioGroup;
 
+// The help file's topics for the working windows: each is "context<n>" in QUILLMAR.HLP.
+constexpr int HelpEastonArrows = 2; // the Easton window and the chart window
+constexpr int HelpWoodArrows = 3;
+
 // The items of a list, from the chart core's texts.
 QStringList Texts(const auto& items) {
     QStringList texts;

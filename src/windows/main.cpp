@@ -119,7 +119,6 @@ void TForm1::BtEastonClick() {
 }
 
 void TForm1::helpClick() {
-    Application->HelpFile = QStringLiteral("QUILLMAR.HLP");
     Application->HelpCommand(HELP_CONTENTS, 0);
 }
 

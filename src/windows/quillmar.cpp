@@ -3,8 +3,18 @@
 
 #include "platform/application.h"
 #include "platform/commandline.h"
+#include "platform/help.h"
 #include "windows/datafolders.h"
 #include "windows/main.h"
+
+#include <QTimer>
+
+namespace {
+
+// Past the main window's first paint and start-up's peak of memory.
+constexpr int HelpPreparedAfterMs = 1500;
+
+} // namespace
 
 int main(int argc, char** argv) {
     // --help and --version are answered without a display.
@@ -16,5 +26,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = AnswerLeftOverArguments(argc, argv))
         return *exitCode;
     InitialiseApplication(application);
+    // The help viewer is made and its file read a moment after start-up, off the way to the main
+    // window, so that the first Help opens as quickly as a working window.
+    QTimer::singleShot(HelpPreparedAfterMs, &application, [&application] {
+        RealHelpViewer().Prepare(application.HelpFile);
+    });
     return application.Run();
 }

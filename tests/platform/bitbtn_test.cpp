@@ -1,3 +1,4 @@
+#include "recorders.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 

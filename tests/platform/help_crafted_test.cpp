@@ -95,9 +95,63 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
          QStringLiteral("longer than")},
         {"table cells at the limit", Table(help::MaxTableCells - 1), {}},
         {"table cells one past it", Table(help::MaxTableCells), QStringLiteral("cells")},
-        {"10,000 paragraphs, items and cells HTML closes",
+        // Qt's reader closes an item at the next item, but not from inside the item's paragraph: each
+        // item nests in the one before.
+        {"items in paragraphs, which Qt nests",
          Head + "<table><tr><td><ul>" + QByteArray("<li><p>item").repeated(10000) + "</ul></table>" + Tail,
+         tooDeep},
+        {"10,000 items and paragraphs Qt closes",
+         Head + "<table><tr><td><ul>" + QByteArray("<li><p>item</p>").repeated(5000) + "</ul>" +
+             QByteArray("<p>more").repeated(5000) + "</table>" + Tail,
          {}},
+        // What Qt reads as markup where a browser would not: inside <xmp> and <textarea>, after a quote in
+        // an unquoted value, after a blank behind '<', in an element browsers leave empty.
+        {"elements nested inside xmp", Head + "<xmp>" + QByteArray("<div>").repeated(25000) + Tail, tooDeep},
+        {"elements nested inside textarea", Head + "<textarea>" + QByteArray("<div>").repeated(25000) + Tail,
+         tooDeep},
+        {"a quote inside an unquoted value", Head + "<p x=a\">" + QByteArray("<b>").repeated(40000) + Tail,
+         tooDeep},
+        {"a word after a quote inside an unquoted value",
+         Head + "<p x=a\">" + QByteArray(help::MaxWordBytes + 1, 'x') + Tail, QStringLiteral("longer than")},
+        {"tags with a blank after '<'", Head + QByteArray("< b>").repeated(10000) + Tail, tooDeep},
+        {"inputs, which Qt nests", Head + QByteArray("<input>").repeated(10000) + Tail, tooDeep},
+        // Found by the help fuzzer: a cell's tag swallowed by a stray '<' leaves text outside the cells, and
+        // Qt's reader then puts each table after it inside the last cell of the one before.
+        {"tables after text outside the cells, which Qt nests",
+         Head + "<table><tr><th>a</th></tr>t\n><r<td class=\"ui\">Help</td><td>x</td></tr></table>" +
+             QByteArray("<p>p</p><table><tr><td>b</td></tr></table>").repeated(help::MaxTableDepth) + Tail,
+         tooDeep},
+        // Found by the help fuzzer: Qt lays a picture that is no picture at all, given only a width, out
+        // in a cell for ever; the viewer gives every picture it refuses its sign.
+        {"a missing picture given only a width, in a cell",
+         Head + "<table><tr><td>x<img src=\"missing.png\" width=\"30\"></td></tr></table>" + Tail, {}},
+        {"a clipboard fragment mark", Head + "<!-- <!--StartFragment--> -->" + Tail,
+         QStringLiteral("not a help file")},
+        // Spanned columns: one row, the grid at its limit and one past it (the table counts one more).
+        {"a spanned grid at the limit",
+         Head + "<table><tr><td colspan=\"" + QByteArray::number(help::MaxTableCells - 1) + "\">a</td></tr></table>" + Tail,
+         {}},
+        {"a spanned grid one past it",
+         Head + "<table><tr><td colspan=\"" + QByteArray::number(help::MaxTableCells) + "\">a</td></tr></table>" + Tail,
+         QStringLiteral("cells")},
+        {"thirty tables of two rows spanning 10,000 columns",
+         Head + QByteArray("<table><tr><td colspan=\"10000\">a</td></tr><tr><td>b</td></tr></table>").repeated(30) + Tail,
+         QStringLiteral("cells")},
+        {"a row span past the rows",
+         Head + "<table><tr><td rowspan=100000>a</td></tr></table>" + Tail, QStringLiteral("cells")},
+        // Sizes from attributes and style: at what a screen shows, and past it.
+        {"a picture as wide as a screen", Paragraph("<img width=\"4096\" height=\"10\">"), {}},
+        {"a picture wider than a screen", Paragraph("<img width=\"100000000\" height=\"100000000\">"),
+         QStringLiteral("larger than a screen")},
+        {"a margin past a screen", Paragraph("<span>x</span><p style=\"margin-left: 100000px\">x</p>"),
+         QStringLiteral("larger than a screen")},
+        {"a table past a screen", Head + "<table width=\"1000000\"><tr><td>a</td></tr></table>" + Tail,
+         QStringLiteral("larger than a screen")},
+        {"cell padding past a screen", Head + "<table cellpadding=\"100000\"><tr><td>a</td></tr></table>" + Tail,
+         QStringLiteral("larger than a screen")},
+        {"type at the limit", Paragraph("<span style=\"font-size: 144pt\">x</span>"), {}},
+        {"type past it", Paragraph("<span style=\"font-size: 145pt\">x</span>"),
+         QStringLiteral("larger than a screen")},
         {"a file at the size limit", OfSize(help::MaxFileBytes), {}},
         {"a byte past the size limit", OfSize(help::MaxFileBytes + 1), QStringLiteral("too large")},
         // QTextBrowser would show it in a pop-up of its own and keep the page before in the view.
@@ -204,6 +258,46 @@ TEST_F(CraftedHelp, PicturesAndStyleSheetsAreReadOnlyFromRegularFilesOfBoundedSi
     EXPECT_FALSE(loaded("pipe.png"));
     EXPECT_FALSE(loaded("large.png"));
     EXPECT_TRUE(loaded("red.png"));
+}
+
+// Pictures are decoded within a size for each and for all together, each file once whatever its
+// address's query or fragment: forty addresses of a picture at the limit take its pixels once, a picture
+// a row past the limit is refused, and so is the one that would take all past theirs.
+TEST_F(CraftedHelp, PicturesAreDecodedOnceWithinTheirLimits) {
+    const auto picture = [&](const QString& name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(Path(name)));
+    };
+    const int side = 2048;
+    ASSERT_EQ(qint64(side) * side, help::MaxPicturePixels);
+    picture(QStringLiteral("past.png"), side, side + 1);
+    const int fill = static_cast<int>(help::MaxPicturesPixels / help::MaxPicturePixels);
+    QByteArray html = Head + "<p>";
+    for (int i = 0; i < fill + 1; ++i) {
+        picture(QStringLiteral("at%1.png").arg(i), side, side);
+        html += "<img src=\"at" + QByteArray::number(i) + ".png\" width=\"8\" height=\"8\">";
+    }
+    for (int i = 0; i < 40; ++i)
+        html += "<img src=\"at0.png?" + QByteArray::number(i) + "#x\" width=\"8\" height=\"8\">";
+    html += "<img src=\"past.png\" width=\"8\" height=\"8\"></p>" + Tail;
+    HelpBrowser& viewer = Open(html);
+    EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
+    const auto size = [&](const QString& name) {
+        const QVariant resource = viewer.Browser()->document()->resource(QTextDocument::ImageResource, QUrl(name));
+        return resource.value<QPixmap>().size();
+    };
+    for (int i = 0; i < fill; ++i)
+        EXPECT_EQ(size(QStringLiteral("at%1.png").arg(i)), QSize(side, side)) << i;
+    // The same decoding under every address.
+    const QPixmap first = viewer.Browser()->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("at0.png"))).value<QPixmap>();
+    for (int i = 0; i < 40; ++i) {
+        const QPixmap again = viewer.Browser()->document()->resource(QTextDocument::ImageResource,
+            QUrl(QStringLiteral("at0.png?%1#x").arg(i))).value<QPixmap>();
+        EXPECT_EQ(again.cacheKey(), first.cacheKey()) << i;
+    }
+    EXPECT_NE(size(QStringLiteral("at%1.png").arg(fill)), QSize(side, side));
+    EXPECT_NE(size(QStringLiteral("past.png")), QSize(side, side + 1));
 }
 
 // The help file itself as a FIFO: refused, never waited on.

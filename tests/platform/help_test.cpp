@@ -1,4 +1,5 @@
 #include "help_folder.h"
+#include "recorders.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,14 @@ TEST_F(HelpFolder, FileIsLookedForInTheFoldersSetAfterTheCurrentFolderInTheirOrd
                 QDir(Path()).mkpath(QStringLiteral("shipped")));
     SetHelpFolders({Path(QStringLiteral("user")), Path(QStringLiteral("shipped"))});
     EXPECT_TRUE(FindHelpFile(name).isEmpty());
+    // Where none holds it, the viewer says so and names every folder it looked in.
+    HelpBrowser& viewer = RealHelpViewer();
+    ASSERT_TRUE(viewer.ShowHelp(name, HELP_CONTENTS, 0));
+    const QString page = viewer.Browser()->toPlainText();
+    EXPECT_TRUE(page.contains(QStringLiteral("Help is not available"))) << page.toStdString();
+    for (const QString& folder : {QDir::currentPath(), Path(QStringLiteral("user")), Path(QStringLiteral("shipped"))})
+        EXPECT_TRUE(page.contains(folder)) << folder.toStdString() << "\n" << page.toStdString();
+    viewer.Release();
     Write(QStringLiteral("shipped/") + name, "<p>shipped</p>");
     EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(QStringLiteral("shipped/") + name)).absoluteFilePath());
     Write(QStringLiteral("user/") + name, "<p>user</p>");

@@ -2,6 +2,7 @@
 // lead elsewhere, its place on the screen and the keyboard. Every test writes its own small help file.
 
 #include "help_folder.h"
+#include "recorders.h"
 #include "platform/application.h"
 #include "platform/printer.h"
 
@@ -182,20 +183,15 @@ TEST_F(Viewer, BackAndForwardRetraceTheReadersSteps) {
          },
          QStringLiteral("Third topic"), true, false},
         {"F1 goes to the contents", [&] { Key(Qt::Key_F1); }, QStringLiteral("Contents"), true, false},
+        // The help text's history: going again to the address in view adds no step.
         {"the reader scrolls away from the contents, then F1 again",
          [&] {
              scroll->setValue(scroll->value() + 40);
              Key(Qt::Key_F1);
          },
          QStringLiteral("Contents"), true, false},
-        {"Alt+Left goes back to where the reader had scrolled to",
-         [&] { Key(Qt::Key_Left, Qt::AltModifier); }, QStringLiteral("Contents"), true, true},
-        {"back once more, then F1: the way forward is gone",
-         [&] {
-             Key(Qt::Key_Left, Qt::AltModifier);
-             Key(Qt::Key_F1);
-         },
-         QStringLiteral("Contents"), true, false},
+        {"Alt+Left goes back to the place before", [&] { Key(Qt::Key_Left, Qt::AltModifier); },
+         QStringLiteral("Third topic"), true, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.What);

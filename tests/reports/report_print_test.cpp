@@ -2,6 +2,7 @@
 // failure when there is no print service to print on.
 
 #include "pdf_reading.h"
+#include "recorders.h"
 #include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/qtprint/qtprint.h"

@@ -1,5 +1,6 @@
 // The two reports' lines and the steps that print them, on a recording printer.
 
+#include "recorders.h"
 #include "platform/maker.h"
 #include "platform/messages.h"
 #include "platform/printer.h"

@@ -1,6 +1,7 @@
 #include "working_fixture.h"
 
 #include "controls/Label3d.h"
+#include "recorders.h"
 #include "platform/cursors.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -12,6 +13,7 @@
 #include "windows/main.h"
 
 #include <QAccessible>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <functional>
 #include <map>
@@ -638,15 +640,14 @@ TEST_F(EastonWindow, ReturnHidesTheChartAndBringsTheEastonWindowForward) {
 }
 
 TEST_F(EastonWindow, HelpButtonsAskForTheEastonTopic) {
-    Application->HelpFile = QStringLiteral("OTHER.HLP");
+    const QScopedValueRollback file(Application->HelpFile, QStringLiteral("OTHER.HLP"));
     Press(Easton->BAide);
     Press(Result->BitBtn1);
     Press(Easton->BAide);
     ASSERT_EQ(help_->Requests.size(), 3u);
-    // The help-kind button uses the help file in force; the chart window's sets it first.
-    EXPECT_EQ(help_->Requests[0].file, "OTHER.HLP");
-    EXPECT_EQ(help_->Requests[1].file, "QUILLMAR.HLP");
-    EXPECT_EQ(help_->Requests[2].file, "QUILLMAR.HLP");
+    // Every help button uses the help file in force: the program names it once.
+    for (const auto& request : help_->Requests)
+        EXPECT_EQ(request.file, "OTHER.HLP");
     for (const auto& request : help_->Requests) {
         EXPECT_EQ(request.command, HELP_CONTEXT);
         EXPECT_EQ(request.data, 2);

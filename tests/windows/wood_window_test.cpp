@@ -1,5 +1,6 @@
 #include "working_fixture.h"
 
+#include "recorders.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/printer.h"

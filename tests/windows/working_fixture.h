@@ -2,6 +2,7 @@
 // fresh current directory for its chart files, boxes and help requests recorded.
 #pragma once
 
+#include "recorders.h"
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/printer.h"

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 namespace help {
 
 // The largest help file, picture or style sheet the viewer reads: the shipped help is about 25 KB.
@@ -21,6 +23,15 @@ constexpr int MaxTableCells = 1000;
 // The longest word, in bytes (the shipped help's is 40): Qt breaks a line inside a word in a time
 // that grows with the square of the word.
 constexpr qsizetype MaxWordBytes = 100;
+// The largest length the text may give anything (a picture's width, a margin, a cell's padding, a table's
+// width), in pixels: a 4K screen's width. Percentages go to 100 at most.
+constexpr double MaxLength = 4096;
+// The largest type, in points or pixels (the shipped help's largest is 16 points).
+constexpr double MaxFontSize = 144;
+// The largest picture, and all pictures of a help file together, in pixels once decoded (4 bytes each):
+// a picture larger than a 2K screen, and four of them.
+constexpr qint64 MaxPicturePixels = 2048 * 2048;
+constexpr qint64 MaxPicturesPixels = 4 * MaxPicturePixels;
 
 enum class Fault {
     None,
@@ -30,12 +41,16 @@ enum class Fault {
     TablesNestedTooDeeply,
     TooManyCells,
     WordTooLong,
+    TooLargeLength,
     NotHelp
 };
 
 // What stops the text from being shown, if anything. Unclosed paragraphs, items and cells count as
 // HTML closes them; any other unclosed element counts as open to the end.
 Fault Check(const QByteArray& text);
+// What stops a document Qt has read from being laid out, if anything: a table grid too large, or a
+// length or a type size too large for a screen. Looks at what the reader made, before any layout.
+Fault CheckDocument(const QTextDocument& document);
 // The reason said on the viewer's refusal page: "it is empty", "it is too large", …
 QString ReasonOf(Fault fault);
 

@@ -46,8 +46,11 @@ namespace help {
 void Placement::PlaceBeside(QWidget* viewer, QWidget* asker) {
     if (!placed_.isNull() && QRect(viewer->pos(), viewer->size()) != placed_)
         readerPlaced_ = true;
-    if (readerPlaced_)
+    // A place the reader gave is kept while the viewer lies wholly on its screen.
+    if (readerPlaced_ && viewer->screen() &&
+        viewer->screen()->availableGeometry().contains(viewer->frameGeometry()))
         return;
+    readerPlaced_ = false;
     QScreen* screen = asker ? asker->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -69,13 +72,15 @@ void Placement::PlaceBeside(QWidget* viewer, QWidget* asker) {
 // The frame the window system gives the viewer may be larger than the one the asker has (a resizable
 // window gets a grip along its bottom): once it is known, the viewer's frame is pulled wholly back on
 // screen. Only just after the viewer placed itself, never against the reader's own moves.
+//
+// Whoever moves or resizes it, the viewer never grows past its screen.
 void Placement::KeepFrameOnScreen(QWidget* viewer) {
-    if (readerPlaced_ || placed_.isNull() || settling_.hasExpired() || !viewer->isVisible() ||
-        !viewer->screen())
+    if (!viewer->isVisible() || !viewer->screen())
         return;
     const QRect area = viewer->screen()->availableGeometry();
     const QRect frame = viewer->frameGeometry();
-    if (area.contains(frame))
+    const bool tooLarge = frame.width() > area.width() || frame.height() > area.height();
+    if (!tooLarge && (readerPlaced_ || placed_.isNull() || settling_.hasExpired() || area.contains(frame)))
         return;
     const QSize border = frame.size() - viewer->size();
     const QSize client = viewer->size().boundedTo(area.size() - border);

@@ -3,7 +3,9 @@
 #include "platform/help/accessible.h"
 #include "platform/help/check.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QTextBlock>
@@ -32,9 +34,49 @@ bool HelpText::IsHelpFile(const QUrl& name) const {
                                LocalFileOf(name, Folder) == File);
 }
 
+// The help file is read with no page to lay it out on, and what Qt's reader made of it is checked before
+// the page comes back and layout begins; a document that fails is emptied first.
 void HelpText::doSetSource(const QUrl& name, QTextDocument::ResourceType) {
-    if (IsHelpFile(name))
-        QTextBrowser::doSetSource(name, QTextDocument::HtmlResource);
+    if (!IsHelpFile(name))
+        return;
+    const QSizeF page = document()->pageSize();
+    document()->setPageSize(QSizeF());
+    QTextBrowser::doSetSource(name, QTextDocument::HtmlResource);
+    Refused = CheckDocument(*document());
+    if (Refused != Fault::None)
+        document()->clear();
+    document()->setPageSize(page);
+}
+
+void HelpText::ForgetPictures() {
+    pictures_.clear();
+    picturePixels_ = 0;
+}
+
+// A picture file of the help file's folder, decoded once whatever its address's query or fragment, if
+// its header gives a size within the limits for one picture and for all of them.
+QVariant HelpText::Picture(const QString& path) {
+    if (const auto known = pictures_.constFind(path); known != pictures_.cend())
+        return known->isNull() ? QVariant() : QVariant(*known);
+    QPixmap& picture = pictures_[path];
+    const FileRead read = ReadRegularFile(path);
+    if (read.Result != FileRead::Outcome::Read)
+        return {};
+    QBuffer buffer;
+    buffer.setData(read.Bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (!size.isValid() || pixels > MaxPicturePixels || picturePixels_ + pixels > MaxPicturesPixels)
+        return {};
+    // Bytes at four a pixel, in megabytes, rounded up: should the header lie about the size.
+    reader.setAllocationLimit(static_cast<int>((MaxPicturePixels * 4 + (1 << 20) - 1) >> 20));
+    const QImage image = reader.read();
+    if (image.isNull() || qint64(image.width()) * image.height() > pixels)
+        return {};
+    picturePixels_ += pixels;
+    picture = QPixmap::fromImage(image);
+    return picture;
 }
 
 QVariant HelpText::loadResource(int type, const QUrl& name) {
@@ -47,17 +89,27 @@ QVariant HelpText::loadResource(int type, const QUrl& name) {
     }
     if ((type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource) &&
         !Folder.isEmpty()) {
-        const QString path = LocalFileOf(name, Folder);
+        const QString path = LocalFileOf(name.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment), Folder);
         if (!path.isEmpty() && QFileInfo(path).absolutePath() == Folder) {
-            const FileRead read = ReadRegularFile(path);
-            if (read.Result == FileRead::Outcome::Read)
+            if (type == QTextDocument::ImageResource) {
+                if (QVariant picture = Picture(path); picture.isValid())
+                    return picture;
+            } else if (const FileRead read = ReadRegularFile(path); read.Result == FileRead::Outcome::Read) {
                 return read.Bytes;
+            }
         }
     }
     // Something, not nothing: given nothing, the text would go and read the file itself. A refused
-    // picture is the style's sign for a file.
-    if (type == QTextDocument::ImageResource)
-        return style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+    // picture is the style's sign for a file, and never an empty picture, which Qt lays out in a table
+    // cell for ever when the text gives it only a width.
+    if (type == QTextDocument::ImageResource) {
+        QPixmap sign = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+        if (sign.isNull()) {
+            sign = QPixmap(16, 16);
+            sign.fill(Qt::gray);
+        }
+        return sign;
+    }
     return QByteArray();
 }
 

@@ -5,6 +5,10 @@
 // regular files of bounded size; everything else is refused. Tooltips from the file show as plain
 // text; Tab goes through the links in view. A screen reader reads it as a document (accessible.h).
 
+#include "platform/help/check.h"
+
+#include <QHash>
+#include <QPixmap>
 #include <QTextBrowser>
 #include <vector>
 
@@ -21,6 +25,11 @@ public:
     QString Folder; // the help file's folder, canonical; empty while no help file is shown
     QString File;   // the help file, canonical; empty while no help file is shown
     QString Html;   // its text, as checked
+    // What the reader made of that text fails CheckDocument: the document was emptied unlaid.
+    Fault Refused = Fault::None;
+
+    // Forgets the pictures read for the help file shown before.
+    void ForgetPictures();
 
     // Whether a link or a source names the help file shown.
     bool IsHelpFile(const QUrl& name) const;
@@ -37,6 +46,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    QVariant Picture(const QString& path);
+
+    // Each picture file decoded once, whatever address names it; a null pixmap for one refused.
+    QHash<QString, QPixmap> pictures_;
+    qint64 picturePixels_ = 0; // of all the pictures decoded
+
     struct Link {
         int Start, End;
         QString Href;

@@ -31,44 +31,35 @@ namespace {
 // small hides only the last cell's padding and gets no scroll bar.
 constexpr int TableRoundingSlack = 6;
 
+// The folders the help file is looked for in, in their order, as a sentence's list.
+QString PlacesLookedIn() {
+    QStringList places;
+    for (const QString& folder : HelpPlaces())
+        places << QStringLiteral("<b>%1</b>").arg(folder.toHtmlEscaped());
+    return places.join(QStringLiteral(", then in "));
+}
+
 QString MissingFilePage(const QString& helpFile, const QString& reason) {
     return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
-                          "<p>It should lie beside the program or in the folder the program was started "
-                          "from. Reinstalling QUILLMAR puts it back.</p>")
-        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
+                          "<p>QUILLMAR looks for it in the folder it was started from, then in your own "
+                          "folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR "
+                          "puts it back.</p>")
+        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
 }
 
 // The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
 QString RefusalPage(const QString& path, const QString& reason) {
     return QStringLiteral(
                "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
-               "%2.</p><p>A help file in the folder the program was started from is read "
-               "before the one beside the program. Reinstalling QUILLMAR puts the right one "
-               "back.</p>")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+               "%2.</p><p>The help file is looked for in %3, and the first found is read. Reinstalling "
+               "QUILLMAR puts the right one back.</p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
 }
 
-// A place with no anchor of its own (a topic found by a search, a second visit to an anchor the reader
-// has scrolled away from) goes in the help text's history by its position: "@120", or "@120!" beside
-// "@120" itself.
-QString PositionName(int position, bool again = false) {
-    return QLatin1Char('@') + QString::number(position) + (again ? QStringLiteral("!") : QString());
-}
-
-// The position a name in the history stands for: an anchor's, a position's, the top of the file for
-// none; -1 when the file has no such place.
-int PositionNamed(const QTextDocument& document, const QString& name) {
-    if (name.isEmpty())
-        return 0;
-    const int anchor = AnchorPosition(document, name);
-    if (anchor >= 0 || !name.startsWith(QLatin1Char('@')))
-        return anchor;
-    QString number = name.mid(1);
-    if (number.endsWith(QLatin1Char('!')))
-        number.chop(1);
-    bool ok = false;
-    const int position = number.toInt(&ok);
-    return ok && position >= 0 ? position : -1;
+// What the file names, as the status line quotes it: at most a line's worth.
+QString Shortened(const QString& text) {
+    constexpr int Longest = 80;
+    return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("…");
 }
 
 } // namespace
@@ -126,6 +117,8 @@ void HelpWindow::CreateControls() {
     // What the file names (a link, a fragment) is shown as the plain text it is.
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    // Its text never widens the window, however long a link the file gives.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setContentsMargins(6, 3, 6, 3);
     status_->hide();
 
@@ -239,6 +232,7 @@ void HelpWindow::Load(const QString& helpFile) {
     shown_ = false;
     findBar_->Clear();
     SayStatus({});
+    Text->ForgetPictures();
     if (failure.isEmpty() && refusal.isEmpty()) {
         path_ = info.canonicalFilePath();
         modified_ = info.lastModified();
@@ -252,8 +246,10 @@ void HelpWindow::Load(const QString& helpFile) {
             Text->reload();
         else
             Text->setSource(file, QTextDocument::HtmlResource);
+        refusal = ReasonOf(Text->Refused);
         topics_ = TopicsOf(*Text->document());
-    } else {
+    }
+    if (!failure.isEmpty() || !refusal.isEmpty()) {
         path_.clear();
         Text->Folder.clear();
         Text->File.clear();
@@ -282,35 +278,31 @@ void HelpWindow::OpenAnchor(const QString& anchor) {
         Go(anchor, position);
 }
 
+// A topic found by a search goes in the history by its heading's anchor; one without is scrolled to.
 void HelpWindow::GoTo(int position) {
-    Go(PositionName(position), position);
+    const QTextBlock heading = Text->document()->findBlock(position);
+    QString anchor;
+    for (auto fragment = heading.begin(); anchor.isEmpty() && !fragment.atEnd(); ++fragment)
+        if (const QStringList names = fragment.fragment().charFormat().anchorNames(); !names.isEmpty())
+            anchor = names.front();
+    Go(anchor, position);
 }
 
+// The help text's own history keeps the places the reader went to by their addresses: the file, or an
+// anchor in it. Going again to the address in view adds no step.
 void HelpWindow::Go(const QString& anchor, int position) {
     const QScopedValueRollback guard(moving_, true);
-    const Place there{TopicAt(topics_, position), position};
-    const auto urlOf = [this](const QString& name) {
-        QUrl url = QUrl::fromLocalFile(path_);
-        if (!name.isEmpty())
-            url.setFragment(name, QUrl::DecodedMode);
-        return url;
-    };
+    QUrl url = QUrl::fromLocalFile(path_);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor, QUrl::DecodedMode);
     if (!shown_) {
         // The first place shown in a file has none to go back to: the reader came from the program.
-        Text->setSource(urlOf(anchor), QTextDocument::HtmlResource);
+        Text->setSource(url, QTextDocument::HtmlResource);
         Text->clearHistory();
-    } else if (const Place here = Here(); here.Topic != there.Topic || here.Position != position) {
-        // The help text keeps no second visit to the address it is at, and takes a visit to the one it
-        // would go forward to as going forward: such a place goes by a name for its position.
-        QUrl url;
-        for (const QString& name : {anchor, PositionName(position), PositionName(position, true)}) {
-            url = urlOf(name);
-            if (url != Text->source() && url != Text->historyUrl(1))
-                break;
-        }
+    } else if (!anchor.isEmpty() || position == 0) {
         Text->setSource(url, QTextDocument::HtmlResource);
     }
-    Show(there);
+    Show({TopicAt(topics_, position), position});
 }
 
 void HelpWindow::Show(const Place& place) {
@@ -334,7 +326,8 @@ void HelpWindow::Show(const Place& place) {
 void HelpWindow::Returned() {
     const QScopedValueRollback guard(moving_, true);
     const int y = Text->verticalScrollBar()->value();
-    const int position = PositionNamed(*Text->document(), Text->source().fragment(QUrl::FullyDecoded));
+    const QString anchor = Text->source().fragment(QUrl::FullyDecoded);
+    const int position = anchor.isEmpty() ? 0 : AnchorPosition(*Text->document(), anchor);
     const bool scrolled = position < 0 || y != TopOf(position);
     QTextCursor cursor(Text->document());
     cursor.setPosition(scrolled ? FirstPositionInView() : position);
@@ -425,7 +418,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
         return;
     if (!sameFile) {
         SayStatus(QStringLiteral("Not followed: this link leads outside the help file (%1).")
-                      .arg(url.toDisplayString()));
+                      .arg(Shortened(url.toDisplayString())));
         return;
     }
     if (!url.hasFragment()) {
@@ -434,7 +427,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
     }
     const int position = AnchorPosition(*Text->document(), url.fragment());
     if (position < 0) {
-        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(url.fragment()));
+        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(Shortened(url.fragment())));
         return;
     }
     Go(url.fragment(), position);

@@ -60,9 +60,7 @@ private:
     void ConnectHandlers();
 
     int FirstPositionInView() const;
-    Place Here() const { return {topic_, FirstPositionInView()}; }
-    // Goes to a place the reader asked for, by the anchor it has (or a name for its position), through
-    // the help text's history.
+    // Goes to a place the reader asked for, through the help text's history by the anchor it has.
     void Go(const QString& anchor, int position);
     void Show(const Place& place);
     // After Back or Forward: the help text has put back the view the reader left.
