@@ -241,8 +241,10 @@ void TFrWood::BowTypeClick() {
 }
 
 void TFrWood::ChoiceChanged() {
-    if (computed_ && computed_->Choices != WoodSelection)
+    if (computed_ && computed_->Choices != WoodSelection) {
         ClearResult();
+        TellAnswer(BtDo, QString());
+    }
 }
 
 void TFrWood::BtDoClick() {
@@ -250,12 +252,25 @@ void TFrWood::BtDoClick() {
     // leaves nothing on screen or on paper beside the choices it was asked for.
     ClearResult();
     QtMessageDialogs dialogs;
-    const WoodAnswer answer = chart_.FindWoodShaft(WoodSelection, dialogs);
+    const WoodAnswer answer = [&] {
+        try {
+            return chart_.FindWoodShaft(WoodSelection, dialogs);
+        } catch (...) {
+            // No answer: a reader no longer hears the earlier one on Compute.
+            TellAnswer(BtDo, QString());
+            throw;
+        }
+    }();
     if (answer.Kind == WoodAnswerKind::Found) {
         computed_ = WoodComputed{WoodSelection, CurrentWoodRecord()};
         ShowWoodRecord();
         Imprim->setEnabled(true);
     }
+    // The answer is spoken where the archer is, on Compute, with Print a Tab away; a Compute that
+    // found nothing has said why in its box.
+    TellAnswer(BtDo, computed_ ? QStringLiteral("%1 %2, %3 %4")
+                                     .arg(Label1->Caption(), shaft->text(), Label2->Caption(), Spine->text())
+                               : QString());
 }
 
 // The page prints the answer kept, beside the choices it was found for.
@@ -275,6 +290,7 @@ void TFrWood::ImprimClick() {
 
 void TFrWood::SortieClick() {
     ClearResult();
+    TellAnswer(BtDo, QString());
     Form1->Show();
     Close();
 }

@@ -6,6 +6,7 @@
 #include "platform/radiogroup.h"
 #include "resources/pictures.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
@@ -68,4 +69,14 @@ TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint
     banner->ComponentState.Exclude(csReading);
     banner->Loaded();
     return banner;
+}
+
+void TellAnswer(QWidget* control, const QString& answer) {
+    if (control->accessibleDescription() != answer) {
+        // Qt tells a listening reader of the change.
+        control->setAccessibleDescription(answer);
+    } else if (!answer.isEmpty()) {
+        QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
