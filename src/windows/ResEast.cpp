@@ -2,6 +2,7 @@
 
 #include "controls/Bmscroll.h"
 #include "controls/Label3d.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/label.h"

@@ -1,6 +1,7 @@
 #include "windows/bois.h"
 
 #include "controls/Bmscroll.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/focusring.h"
 #include "platform/fonts.h"
@@ -160,6 +161,9 @@ void TFrWood::CreateControls() {
     Panel5->setAccessibleName(QStringLiteral("Bow type"));
     Panel6->setAccessibleName(QStringLiteral("Your choices"));
     PResult->setAccessibleName(QStringLiteral("Answer"));
+    // The answer is spoken as it appears, at Compute, with no other key: the focus stays on Compute,
+    // Print a Tab away.
+    AnnounceWhenShown(PResult);
 
     Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
     Imprim->SetHint(QStringLiteral("Print the result"));
@@ -241,10 +245,8 @@ void TFrWood::BowTypeClick() {
 }
 
 void TFrWood::ChoiceChanged() {
-    if (computed_ && computed_->Choices != WoodSelection) {
+    if (computed_ && computed_->Choices != WoodSelection)
         ClearResult();
-        TellAnswer(BtDo, QString());
-    }
 }
 
 void TFrWood::BtDoClick() {
@@ -252,25 +254,12 @@ void TFrWood::BtDoClick() {
     // leaves nothing on screen or on paper beside the choices it was asked for.
     ClearResult();
     QtMessageDialogs dialogs;
-    const WoodAnswer answer = [&] {
-        try {
-            return chart_.FindWoodShaft(WoodSelection, dialogs);
-        } catch (...) {
-            // No answer: a reader no longer hears the earlier one on Compute.
-            TellAnswer(BtDo, QString());
-            throw;
-        }
-    }();
+    const WoodAnswer answer = chart_.FindWoodShaft(WoodSelection, dialogs);
     if (answer.Kind == WoodAnswerKind::Found) {
         computed_ = WoodComputed{WoodSelection, CurrentWoodRecord()};
         ShowWoodRecord();
         Imprim->setEnabled(true);
     }
-    // The answer is spoken where the archer is, on Compute, with Print a Tab away; a Compute that
-    // found nothing has said why in its box.
-    TellAnswer(BtDo, computed_ ? QStringLiteral("%1 %2, %3 %4")
-                                     .arg(Label1->Caption(), shaft->text(), Label2->Caption(), Spine->text())
-                               : QString());
 }
 
 // The page prints the answer kept, beside the choices it was found for.
@@ -290,7 +279,6 @@ void TFrWood::ImprimClick() {
 
 void TFrWood::SortieClick() {
     ClearResult();
-    TellAnswer(BtDo, QString());
     Form1->Show();
     Close();
 }
@@ -313,6 +301,8 @@ void TFrWood::ShowWoodRecord() {
         return;
     shaft->setText(ChartText(computed_->Record.Shaft));
     Spine->setText(ChartText(computed_->Record.Spine));
+    PResult->setAccessibleDescription(
+        QStringLiteral("%1 %2, %3 %4").arg(Label1->Caption(), shaft->text(), Label2->Caption(), Spine->text()));
     PResult->show();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/radiogroup.h"
 #include "resources/pictures.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
@@ -71,12 +70,3 @@ TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint
     return banner;
 }
 
-void TellAnswer(QWidget* control, const QString& answer) {
-    if (control->accessibleDescription() != answer) {
-        // Qt tells a listening reader of the change.
-        control->setAccessibleDescription(answer);
-    } else if (!answer.isEmpty()) {
-        QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}

@@ -42,12 +42,6 @@ void SetFaceColour(QWidget* window, const QColor& colour);
 // places.
 void FitBefore(TLabel* label, int right);
 
-// An answer told to a screen reader: it becomes the description of `control`, and a reader speaks a
-// new description of the control that has the focus at once, with no key pressed, and reads it again
-// each time the control takes the focus. Told again, the same answer is spoken again. Empty text gives
-// the control back its hint.
-void TellAnswer(QWidget* control, const QString& answer);
-
 // The maker's banner on `window` at `bounds`, read as a window description reads it (stored
 // properties, then Loaded): scrolling, not by click, with `hint` when it has one.
 TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint = QString());
