@@ -246,7 +246,8 @@ def main():
             check.that("help: Tab reaches the link " + repr(link), heard(said, link, "link"), repr(said))
             said = orca.after(lambda: q.key("Return"), quiet=2)
             check.that("help: after the jump the new topic's heading is spoken",
-                       any(line.startswith(link) and "link" not in line for line in said), repr(said))
+                       any(line.rstrip().endswith(link) and not line.rstrip().endswith("link.") for line in said),
+                       repr(said))
             q.alive()
     except KeyboardInterrupt:
         check.failures.append("interrupted")
