@@ -168,7 +168,8 @@ TEST_F(Accessibility, WoodWindowReadsAsItsTable) {
                      .Name = "Choice your Bow type:",
                      .Value = "Recurve"},
                     {.What = "Panel6", .Role = QAccessible::Grouping, .Name = "Your choices"},
-                    {.What = "PResult", .Role = QAccessible::Grouping, .Name = "Answer"},
+                    // The answer panel is announced as it appears, as a notification is.
+                    {.What = "PResult", .Role = QAccessible::Notification, .Name = "Answer"},
                     {.What = "Label7", .Role = QAccessible::StaticText, .Name = "Arrow Length:"},
                     {.What = "LabAL", .Role = QAccessible::StaticText, .Name = "28  Inches"},
                     {.What = "LabBT", .Role = QAccessible::StaticText, .Name = "Recurve"},
