@@ -124,6 +124,18 @@ public:
         return ControlAccessible::interface_cast(type);
     }
 
+    // A label that stands for a control is its label: a reader reads it as the control's name, not a
+    // second time as a text of its own.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = ControlAccessible::relations(match);
+        const auto* label = static_cast<const TCustomLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label->FocusControl())
+            if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(label->FocusControl()))
+                found.append({control, QAccessible::Labelled});
+        return found;
+    }
+
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         bool header = false;

@@ -5,6 +5,7 @@ settings) speaking through a speech-dispatcher of the test's own whose only voic
 sound device, and what Orca says read from its debug log:
 
 - wood Compute: the shaft and the spine, spoken at the press, with no other key;
+- the Easton window: the prompt of the list that has the focus, once;
 - Easton Compute: the chart's first shaft, how many there are, and the AMO minimum weight;
 - a Print that fails (no print service): one box for one key, its text said once, and nothing more
   after Escape, in the wood window and in the chart window;
@@ -218,8 +219,11 @@ def main():
             q.expect_front(MAIN)
 
             # The Easton window: Compute opens the chart, and its answer is spoken.
-            orca.after(lambda: q.key("alt+e"), awaited=EASTON.strip())
+            said = orca.after(lambda: q.key("alt+e"), awaited=EASTON.strip(), quiet=2)
             q.expect_front(EASTON)
+            prompt = "Choice your Bow Type:"
+            check.that("Easton: the focused list's prompt is spoken once",
+                       sum(line.count(prompt) for line in said) == 1, repr(said))
             said = orca.after(lambda: q.key("alt+o"), quiet=2, awaited=CHART)
             q.expect_front(CHART)
             first = easton["rows"][0]
