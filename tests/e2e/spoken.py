@@ -18,14 +18,11 @@ line by line; a thread of the test reads every line as it comes.
     spoken.py --program build/quillmar --chart-tool build/quillmar-charts --charts build [--keep]
 """
 
-import argparse
 import os
 import pty
 import re
 import shutil
-import signal
 import sys
-import tempfile
 import threading
 import time
 import tty
@@ -35,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, Failure, chart_lookup, copy_charts, poll, start, stop  # noqa: E402
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
+from screen_reader import Check, prepare  # noqa: E402
 
 # A line of what Orca speaks: SPEECH OUTPUT: 'the text' then the voice, or nothing.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*|voice=.*)?$")
@@ -139,19 +137,6 @@ class Orca:
         return said
 
 
-class Check:
-    def __init__(self):
-        self.failures = []
-        self.passed = 0
-
-    def that(self, what, true, detail=""):
-        print(f"{'ok  ' if true else 'FAIL'}  {what}{'' if true else ': ' + detail}", flush=True)
-        if true:
-            self.passed += 1
-        else:
-            self.failures.append(f"{what}{': ' + detail if detail else ''}")
-
-
 def heard(said, *words):
     """True when one utterance holds every word (as a whole word)."""
     return any(all(re.search(r"(?<![\w/-])" + re.escape(w) + r"(?![\w/-])", line) for w in words) for line in said)
@@ -180,20 +165,7 @@ def failed_print(check, q, orca, window):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--chart-tool", required=True)
-    parser.add_argument("--charts", required=True, help="the folder of the shipped charts and help file")
-    parser.add_argument("--keep", action="store_true", help="keep the work folder")
-    args = parser.parse_args()
-    for name in ("program", "chart_tool", "charts"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-
-    def interrupted(*_):
-        raise KeyboardInterrupt
-
-    signal.signal(signal.SIGTERM, interrupted)
-    workdir = tempfile.mkdtemp(prefix="quillmar-spoken-")
+    args, workdir = prepare(__doc__, "quillmar-spoken-")
     check = Check()
     try:
         folder = os.path.join(workdir, "run")
