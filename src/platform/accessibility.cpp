@@ -17,6 +17,9 @@
 
 namespace {
 
+// The property that marks a panel a reader announces when it is shown.
+constexpr const char* AnnouncedProperty = "AnnouncedWhenShown";
+
 // What a reader calls the pictures a picture control may show; empty for the others.
 QString NameOfPicture(const QLabel* label) {
     using resources::Picture;
@@ -121,6 +124,18 @@ public:
         return ControlAccessible::interface_cast(type);
     }
 
+    // A label that stands for a control is its label: a reader reads it as the control's name, not a
+    // second time as a text of its own.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = ControlAccessible::relations(match);
+        const auto* label = static_cast<const TCustomLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label->FocusControl())
+            if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(label->FocusControl()))
+                found.append({control, QAccessible::Labelled});
+        return found;
+    }
+
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         bool header = false;
@@ -174,7 +189,11 @@ public:
               panel, QAccessible::Grouping,
               {.Name = [panel] { return ReadableCaption(panel->Caption()); }, .InReadingOrder = true}) {}
 
-    QAccessible::Role role() const override { return IsTable() ? QAccessible::Table : QAccessible::Grouping; }
+    QAccessible::Role role() const override {
+        if (IsTable())
+            return QAccessible::Table;
+        return Panel()->property(AnnouncedProperty).toBool() ? QAccessible::Notification : QAccessible::Grouping;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface && IsTable())
             return static_cast<QAccessibleTableInterface*>(this);
@@ -348,6 +367,14 @@ QList<QWidget*> ReadingOrder(QList<QWidget*> widgets) {
         widgets = rest;
     }
     return ordered;
+}
+
+void TellAnswer(QWidget* control, const QString& answer) {
+    control->setAccessibleDescription(answer);
+}
+
+void AnnounceWhenShown(TPanel* panel) {
+    panel->setProperty(AnnouncedProperty, true);
 }
 
 void InstallAccessibility() {

@@ -7,7 +7,8 @@
 // with any text; empty rows and empty labels are not read. Qt's own controls keep Qt's interfaces: a list, a
 // scroll bar or an edit is named from the label whose focus control it is (TCustomLabel::SetFocusControl),
 // and a list gives the accessible focus to its chosen item itself (TListBox). No control or platform header
-// includes this file: only the program's start-up and the banner's interface do.
+// includes this file: only the program's start-up, the banner's interface, the help viewer's and the
+// windows that tell an answer (TellAnswer) do.
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QWidget;
+class TPanel;
 
 // What one of our controls says of itself: its role, and a name, a description and a value that it
 // gives unless the program set them on the widget. A container reads its children in reading order
@@ -46,6 +48,16 @@ protected:
 private:
     Speech speech_;
 };
+
+// An answer a screen reader reads with the control: it becomes the control's description, which a
+// reader speaks when the control takes the focus (a window's first control as the window opens). Empty
+// text gives the control back its hint.
+void TellAnswer(QWidget* control, const QString& answer);
+
+// A panel that a reader announces each time it is shown, with its name and description: its role is a
+// notification's. (Orca 43 does not speak a changed name or description that Qt sends, but it speaks a
+// notification as it appears.)
+void AnnounceWhenShown(TPanel* panel);
 
 // Installs the factory; safe to call more than once. Call it before the first window is shown.
 void InstallAccessibility();

@@ -212,6 +212,12 @@ bool TApplication::HandleAccelerator(QObject* receiver, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget)
         return false;
+    // A held key presses its button once: the repeats are swallowed.
+    if (keyEvent->isAutoRepeat()) {
+        event->accept();
+        swallowKey_ = keyEvent->key();
+        return true;
+    }
     QWidget* window = widget->window();
     const QChar letter = text[0].toUpper();
     // The focus chain runs in tab order through every focusable widget of the window.
@@ -221,10 +227,13 @@ bool TApplication::HandleAccelerator(QObject* receiver, QEvent* event) {
         auto* button = qobject_cast<QAbstractButton*>(current);
         if (button && button->isVisible() && button->isEnabled() && button->window() == window &&
             AcceleratorOf(button->text()) == letter) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
+            // The key press that follows is swallowed even when the click ends in an exception (a
+            // print that fails): let through, a screen reader's bridge would send a copy of it back,
+            // and the copy would press the button again.
             event->accept();
             swallowKey_ = keyEvent->key();
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
             return true;
         }
         current = current->nextInFocusChain();

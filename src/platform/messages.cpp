@@ -149,9 +149,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     // they are, never read as markup.
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
-    // A screen reader reads the caption and the text as the box opens.
+    // A screen reader reads the caption and the text as the box opens: the text from its label (and as
+    // the box's value), once; a description repeating it would be read a second time.
     box->setAccessibleName(caption);
-    box->setAccessibleDescription(text);
     // The icon is read by what it tells.
     const std::optional<IconKind> kind = KindOf(icon);
     if (QLabel* picture = IconLabel(box.get()); picture && kind)

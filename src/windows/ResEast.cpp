@@ -2,6 +2,7 @@
 
 #include "controls/Bmscroll.h"
 #include "controls/Label3d.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
@@ -188,6 +189,8 @@ void TResult::ShowEcho(const EastonChoiceTexts& choices) {
     LOVDn->SetCaption(choices.OverDrawAmount);
     LOver->SetCaption(choices.Over);
     ClearChart();
+    // A new answer is read from the start: the focus is on Return, with Print a Tab away.
+    Return->setFocus();
 }
 
 void TResult::ShowRecord(const ChartRecord& record) {
@@ -208,6 +211,7 @@ void TResult::ClearChart() {
 void TResult::SetAmoLine(const QString& line) {
     answer_.Amo = line;
     LAmo->SetCaption(line);
+    TellChart();
 }
 
 void TResult::ShowChart() {
@@ -224,6 +228,25 @@ void TResult::ShowChart() {
     }
     LAmo->SetCaption(answer_.Amo);
     BPrint->setEnabled(HasRows());
+    TellChart();
+}
+
+void TResult::TellChart() {
+    const auto shown = [](const EastonChartRow& row) {
+        return !row.Shaft.isEmpty() || !row.Model.isEmpty() || !row.Weight.isEmpty();
+    };
+    const auto first = std::find_if(answer_.Rows.begin(), answer_.Rows.end(), shown);
+    if (first == answer_.Rows.end()) {
+        TellAnswer(Return, QString());
+        return;
+    }
+    const QString shaft = QStringLiteral("%1 %2, %3 grains.").arg(first->Shaft, first->Model, first->Weight);
+    const auto found = std::count_if(answer_.Rows.begin(), answer_.Rows.end(), shown);
+    QString told = found == 1 ? QStringLiteral("1 shaft: ") + shaft
+                              : QStringLiteral("%1 shafts, the first ").arg(found) + shaft;
+    if (!answer_.Amo.isEmpty())
+        told += u' ' + answer_.Amo;
+    TellAnswer(Return, told);
 }
 
 bool TResult::HasRows() const {

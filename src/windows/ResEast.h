@@ -101,6 +101,9 @@ private:
     void ConnectHandlers();
     // The key, the rows and the AMO line from answer_.
     void ShowChart();
+    // The answer as a screen reader speaks it when the window opens: how many shafts, the first, the
+    // AMO line.
+    void TellChart();
 
     EastonAnswer answer_;
 };

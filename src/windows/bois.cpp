@@ -1,6 +1,7 @@
 #include "windows/bois.h"
 
 #include "controls/Bmscroll.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/focusring.h"
 #include "platform/fonts.h"
@@ -160,6 +161,9 @@ void TFrWood::CreateControls() {
     Panel5->setAccessibleName(QStringLiteral("Bow type"));
     Panel6->setAccessibleName(QStringLiteral("Your choices"));
     PResult->setAccessibleName(QStringLiteral("Answer"));
+    // The answer is spoken as it appears, at Compute, with no other key: the focus stays on Compute,
+    // Print a Tab away.
+    AnnounceWhenShown(PResult);
 
     Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
     Imprim->SetHint(QStringLiteral("Print the result"));
@@ -296,6 +300,8 @@ void TFrWood::ShowWoodRecord() {
         return;
     shaft->setText(ChartText(computed_->Record.Shaft));
     Spine->setText(ChartText(computed_->Record.Spine));
+    PResult->setAccessibleDescription(
+        QStringLiteral("%1 %2, %3 %4").arg(Label1->Caption(), shaft->text(), Label2->Caption(), Spine->text()));
     PResult->show();
 }
 

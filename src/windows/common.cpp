@@ -69,3 +69,4 @@ TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint
     banner->Loaded();
     return banner;
 }
+

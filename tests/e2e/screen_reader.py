@@ -112,6 +112,7 @@ class Check:
         self.passed = 0
 
     def that(self, what, true, detail=""):
+        print(f"{'ok  ' if true else 'FAIL'}  {what}{'' if true else ': ' + detail}", flush=True)
         if true:
             self.passed += 1
         else:
@@ -197,8 +198,10 @@ def table_in(desktop, window):
     return desktop._find("quillmar", window, answer)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def prepare(description, prefix):
+    """The command line (--program, --chart-tool, --charts, --keep) of a run described by description,
+    SIGTERM ending it as an interruption, and its work folder."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
     parser.add_argument("--chart-tool", required=True)
     parser.add_argument("--charts", required=True, help="the folder of the shipped charts and help file")
@@ -211,7 +214,11 @@ def main():
         raise KeyboardInterrupt
 
     signal.signal(signal.SIGTERM, interrupted)
-    workdir = tempfile.mkdtemp(prefix="quillmar-reader-")
+    return args, tempfile.mkdtemp(prefix=prefix)
+
+
+def main():
+    args, workdir = prepare(__doc__, "quillmar-reader-")
     check = Check()
     try:
         folder = os.path.join(workdir, "run")

@@ -168,7 +168,8 @@ TEST_F(Accessibility, WoodWindowReadsAsItsTable) {
                      .Name = "Choice your Bow type:",
                      .Value = "Recurve"},
                     {.What = "Panel6", .Role = QAccessible::Grouping, .Name = "Your choices"},
-                    {.What = "PResult", .Role = QAccessible::Grouping, .Name = "Answer"},
+                    // The answer panel is announced as it appears, as a notification is.
+                    {.What = "PResult", .Role = QAccessible::Notification, .Name = "Answer"},
                     {.What = "Label7", .Role = QAccessible::StaticText, .Name = "Arrow Length:"},
                     {.What = "LabAL", .Role = QAccessible::StaticText, .Name = "28  Inches"},
                     {.What = "LabBT", .Role = QAccessible::StaticText, .Name = "Recurve"},
@@ -334,10 +335,10 @@ TEST_F(Accessibility, FocusShowsOnEveryControlThatTakesIt) {
     }
 }
 
-// The box's caption is its name and its text its description, as a reader announces an alert.
+// The box's caption is its name and its text its value, read once: no description repeats it.
 TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     Show(Form1);
-    QString name, description, icon;
+    QString name, description, value, icon;
     QAccessible::Role role = QAccessible::NoRole;
     bool focusShown = false;
     QTimer::singleShot(0, [&] {
@@ -347,6 +348,7 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
         name = node->text(QAccessible::Name);
         description = node->text(QAccessible::Description);
+        value = node->text(QAccessible::Value);
         role = node->role();
         for (int i = 0; i < node->childCount(); ++i)
             if (node->child(i)->role() == QAccessible::Graphic)
@@ -356,7 +358,8 @@ TEST_F(Accessibility, MessageBoxesReadTheirCaptionAndText) {
     QtMessageSink real;
     real.MessageBox("Sorry, not available for this choice", "QUILLMAR32", MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(name, "QUILLMAR32");
-    EXPECT_EQ(description, "Sorry, not available for this choice");
+    EXPECT_EQ(value, "Sorry, not available for this choice");
+    EXPECT_EQ(description, QString());
     EXPECT_EQ(role, QAccessible::AlertMessage);
     // Its buttons show the focus from the start, as the windows' do.
     EXPECT_TRUE(focusShown);

@@ -673,7 +673,7 @@ void LinkFocused(HelpText* text) {
 }
 
 void PlaceReached(HelpText* text) {
-    if (!QAccessible::isActive() || !text->hasFocus())
+    if (!QAccessible::isActive() || !text->hasFocus() || text->TakeFocusToldAhead())
         return;
     QAccessibleEvent event(text, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);

@@ -3,6 +3,7 @@
 #include "platform/help/accessible.h"
 #include "platform/help/check.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -20,6 +21,16 @@ QString LocalFileOf(const QUrl& name, const QString& folder) {
     if (!url.isLocalFile())
         return {};
     return QFileInfo(url.toLocalFile()).canonicalFilePath();
+}
+
+HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {
+    // A followed link gives the reader's focus back to the text before the text goes anywhere, so that
+    // a reader asks where the focus is once the jump is done, and says the heading reached. (Told of
+    // the focus only after the caret has moved, a reader already on the text would say nothing.)
+    connect(this, &QTextBrowser::anchorClicked, this, [this] {
+        PlaceReached(this);
+        focusToldAhead_ = QAccessible::isActive() && hasFocus();
+    });
 }
 
 void HelpText::Follow(const QString& href) {

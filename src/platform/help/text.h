@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <utility>
 #include <vector>
 
 namespace help {
@@ -20,7 +21,7 @@ QString LocalFileOf(const QUrl& name, const QString& folder);
 
 class HelpText : public QTextBrowser {
 public:
-    explicit HelpText(QWidget* parent) : QTextBrowser(parent) {}
+    explicit HelpText(QWidget* parent);
 
     QString Folder; // the help file's folder, canonical; empty while no help file is shown
     QString File;   // the help file, canonical; empty while no help file is shown
@@ -36,6 +37,9 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
     // Follows a link of the text as a click on it does.
     void Follow(const QString& href);
+    // True once, after a followed link has told a reader of the focus ahead of the jump: the place the
+    // jump reaches is then not told again (a reader drops the earlier of two such events).
+    bool TakeFocusToldAhead() { return std::exchange(focusToldAhead_, false); }
     // Alt+Up: the help has no home page; F1 goes to its contents.
     void home() override {}
 
@@ -57,6 +61,7 @@ private:
         QString Href;
     };
     std::vector<Link> LinksBetween(int top, int bottom) const;
+    bool focusToldAhead_ = false;
 };
 
 } // namespace help

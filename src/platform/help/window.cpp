@@ -134,11 +134,17 @@ void HelpWindow::CreateControls() {
 }
 
 void HelpWindow::SetTabOrder() {
-    std::vector<QWidget*> order = {contents_, back_, forward_, print_, find_, Text};
+    // The topic's links come before the toolbar, as in a browser: Tab from the text walks its links,
+    // then the find bar, then the toolbar's buttons.
+    std::vector<QWidget*> order = {Text};
     for (QWidget* widget : findBar_->TabOrder())
+        order.push_back(widget);
+    for (QWidget* widget : {contents_, back_, forward_, print_, find_})
         order.push_back(widget);
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The viewer opens on the text, where the reader reads.
+    Text->setFocus();
 }
 
 void HelpWindow::ConnectHandlers() {
