@@ -1,19 +1,19 @@
 #include "platform/help.h"
 
+#include "datafiles/datafiles.h"
+
 #include "platform/form.h"
 #include "platform/help/text.h"
 #include "platform/help/window.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <optional>
 #include <utility>
 
 namespace {
 
 HelpViewer* installed = nullptr;
-std::optional<QStringList> helpFolders;
 
 } // namespace
 
@@ -31,23 +31,19 @@ HelpViewer& Help() {
 }
 
 QStringList HelpPlaces() {
-    return QStringList{QDir::currentPath()} +
-           helpFolders.value_or(QStringList{QCoreApplication::applicationDirPath()});
+    QStringList places;
+    for (const std::string& place : DataPlaces(SearchFolders()))
+        places << QFile::decodeName(QByteArray::fromStdString(place));
+    return places;
 }
 
 QString FindHelpFile(const QString& helpFile) {
     if (helpFile.isEmpty())
         return {};
-    for (const QString& place : HelpPlaces()) {
-        const QFileInfo info(QDir(place), helpFile);
-        if (info.isFile())
-            return info.absoluteFilePath();
-    }
-    return {};
-}
-
-void SetHelpFolders(const QStringList& folders) {
-    helpFolders = folders;
+    const std::string found = FindDataFile(QFile::encodeName(helpFile).toStdString(), SearchFolders());
+    if (!HoldsRegularFile(found))
+        return {};
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(found))).absoluteFilePath();
 }
 
 QString HelpAnchor(int command, int data) {

@@ -35,11 +35,9 @@ HelpViewer& Help();
 // The real viewer, whichever is installed.
 class HelpBrowser& RealHelpViewer();
 
-// The help file by its bare name: in the current directory first, then in the folders set below, in
-// their order. Empty when none holds it.
+// The help file by its bare name, found as every data file is (datafiles/datafiles.h): the current
+// directory first, then the program's search folders in their order. Empty when none holds it.
 QString FindHelpFile(const QString& helpFile);
-// The folders looked in after the current directory; until set, the program's own folder.
-void SetHelpFolders(const QStringList& folders);
 // Every folder looked in, the current directory first.
 QStringList HelpPlaces();
 

@@ -1,6 +1,6 @@
 #include "selection/chartfile.h"
 
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -146,7 +146,7 @@ void ChartFile::Open(const std::string& name, Sharing sharing) {
     // No chart of that name: the run time's number for what open() says of it, or access denied
     // for what opens but is no regular file.
     const int fd =
-        ::open(FindDataFile(name, ChartFolders()).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        ::open(FindDataFile(name, SearchFolders()).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw InOutError(IoCodeFromErrno(errno), name);
     ::close(fd);
@@ -157,7 +157,7 @@ bool ChartFile::OpenIfPresent(const std::string& name, Sharing sharing) {
     Close();
     // The current folder's chart, or else the archer's own or the shipped one; errors name the chart
     // by its bare name wherever it was found.
-    const std::string path = FindDataFile(name, ChartFolders());
+    const std::string path = FindDataFile(name, SearchFolders());
     // Not blocking: a pipe or a device of that name is no chart and must not hold the lookup up.
     const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {

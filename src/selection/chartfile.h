@@ -1,5 +1,5 @@
 // Chart files: fixed-size records of short strings, read from the current directory or from the
-// folders of selection/datafiles.h.
+// folders of datafiles/datafiles.h.
 #pragma once
 
 #include <array>
@@ -104,7 +104,7 @@ public:
 
     // Closes an earlier handle first; false, with nothing open, where ChartFileExists finds no
     // chart (no regular file of that name): one open serves both the question and the reading.
-    // A name the current folder lacks is looked for in ChartFolders(); errors give the name as passed.
+    // A name the current folder lacks is looked for in SearchFolders(); errors give the name as passed.
     // Throws InOutError when a chart is there but cannot be opened or locked.
     bool OpenIfPresent(const std::string& name, Sharing sharing = Sharing::Any);
     // The same, but a missing chart is an InOutError too.

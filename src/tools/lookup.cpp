@@ -1,7 +1,7 @@
 #include "tools/lookup.h"
 
 #include "selection/amo.h"
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 #include "selection/easton.h"
 #include "selection/wood.h"
 #include "tools/chartkinds.h"
@@ -110,15 +110,15 @@ public:
         if (failed)
             throw ChoiceError("--charts " + Quoted(directory) + ": " + failed.message());
         // Only once in DIR: a refused --charts leaves the folders as they were.
-        folders_ = ChartFolders();
-        SetChartFolders({});
+        folders_ = SearchFolders();
+        SetSearchFolders({});
     }
     ~ChartDirectory() {
         std::error_code ignored;
         if (!previous_.empty())
             std::filesystem::current_path(previous_, ignored);
         if (folders_)
-            SetChartFolders(std::move(*folders_));
+            SetSearchFolders(std::move(*folders_));
     }
     ChartDirectory(const ChartDirectory&) = delete;
     ChartDirectory& operator=(const ChartDirectory&) = delete;

@@ -1,5 +1,5 @@
 // quillmar-charts: builds, dumps and checks the chart files QUILLMAR.DA1-3.
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 #include "tools/chartcsv.h"
 
 #include <iostream>
@@ -7,6 +7,6 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // lookup reads the charts where the program reads them.
-    SetChartFolders(ProgramDataFolders());
+    SetSearchFolders(ProgramDataFolders());
     return RunChartTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

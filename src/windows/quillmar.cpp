@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/commandline.h"
 #include "platform/help.h"
-#include "windows/datafolders.h"
+#include "datafiles/datafiles.h"
 #include "windows/main.h"
 
 #include <QTimer>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     // --help and --version are answered without a display.
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
         return *exitCode;
-    LookForDataFilesInTheProgramsFolders();
+    SetSearchFolders(ProgramDataFolders());
     TApplication application(argc, argv);
     // The application has taken Qt's options out of argc and argv: anything else is refused.
     if (const std::optional<int> exitCode = AnswerLeftOverArguments(argc, argv))

@@ -1,7 +1,8 @@
 #pragma once
 // The help tests' fixture: each test runs in a current folder of its own, where it writes its help
-// files, and the real viewer starts afresh.
+// files, and the real viewer starts afresh, with no search folders but the current one.
 
+#include "datafiles/datafiles.h"
 #include "platform/help.h"
 #include "temporary_directory.h"
 
@@ -12,7 +13,10 @@
 
 class HelpFolder : public ::testing::Test {
 protected:
-    void TearDown() override { RealHelpViewer().Release(); }
+    void TearDown() override {
+        RealHelpViewer().Release();
+        SetSearchFolders({});
+    }
     // A file in the folder, by its name.
     QString Path(const QString& name = {}) const {
         return QDir(QString::fromStdString(folder_.Path().string())).filePath(name);

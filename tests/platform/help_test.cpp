@@ -80,6 +80,8 @@ TEST_F(HelpFolder, MissingOrUnreadableFileIsSaidInTheViewer) {
 TEST_F(HelpFolder, FileIsLookedForInTheCurrentFolderFirstThenBesideTheProgram) {
     const QString name = QStringLiteral("HELPTEST%1.HLP").arg(QCoreApplication::applicationPid());
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    // As the program sets them; in the build tree the shipped folder is the program's own.
+    SetSearchFolders(ProgramDataFolders());
     EXPECT_TRUE(FindHelpFile(name).isEmpty());
 
     QFile besideFile(beside);
@@ -97,7 +99,7 @@ TEST_F(HelpFolder, FileIsLookedForInTheFoldersSetAfterTheCurrentFolderInTheirOrd
     const QString name = QStringLiteral("QUILLMAR.HLP");
     ASSERT_TRUE(QDir(Path()).mkpath(QStringLiteral("user")) &&
                 QDir(Path()).mkpath(QStringLiteral("shipped")));
-    SetHelpFolders({Path(QStringLiteral("user")), Path(QStringLiteral("shipped"))});
+    SetSearchFolders({Path(QStringLiteral("user")).toStdString(), Path(QStringLiteral("shipped")).toStdString()});
     EXPECT_TRUE(FindHelpFile(name).isEmpty());
     // Where none holds it, the viewer says so and names every folder it looked in.
     HelpBrowser& viewer = RealHelpViewer();
@@ -113,7 +115,6 @@ TEST_F(HelpFolder, FileIsLookedForInTheFoldersSetAfterTheCurrentFolderInTheirOrd
     EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(QStringLiteral("user/") + name)).absoluteFilePath());
     Write(name, "<p>here</p>");
     EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(name)).absoluteFilePath());
-    SetHelpFolders({QCoreApplication::applicationDirPath()});
 }
 
 } // namespace

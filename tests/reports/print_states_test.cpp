@@ -23,23 +23,19 @@ const QString Paused = QStringLiteral(
     "The printer \"Counter\" is paused%1: your print job waits in its queue and prints once the printer "
     "is resumed (in the printer settings, or cupsenable Counter).");
 
-class PrintServiceStateTest : public ::testing::Test {
+class PrintServiceStateTest : public WithPrivateCups<::testing::Test> {
 protected:
-    // One service for the suite, started before libcups is first used in this process.
-    // The printer's own temporary files go to a folder of their own, to be seen gone after each job.
+    // One service for the suite. The printer's own temporary files go to a folder of their own, to be
+    // seen gone after each job.
     static void SetUpTestSuite() {
-        cups = new PrivateCups;
+        WithPrivateCups::SetUpTestSuite();
         QDir(cups->Folder()).mkpath(QStringLiteral("client-tmp"));
         qputenv("TMPDIR", (cups->Folder() + QStringLiteral("/client-tmp")).toLocal8Bit());
     }
-    static void TearDownTestSuite() {
-        delete cups;
-        cups = nullptr;
-    }
     void SetUp() override {
-        if (cups->Skip())
-            GTEST_SKIP() << cups->Error().toStdString();
-        ASSERT_EQ(cups->Error(), "");
+        WithPrivateCups::SetUp();
+        if (!Ready())
+            return;
         cupsSetServer(cups->Socket().toLocal8Bit().constData()); // a case may have pointed it elsewhere
         static int job = 0;
         docName = QStringLiteral("QUILLMAR-states-%1-%2").arg(QCoreApplication::applicationPid()).arg(++job);
@@ -59,14 +55,11 @@ protected:
         return false;
     }
 
-    static PrivateCups* cups;
     QString docName;
     ScopedOverride<TQtPrinter> real;
     ScopedMessageRecorder boxes;
     QPushButton button;
 };
-
-PrivateCups* PrintServiceStateTest::cups = nullptr;
 
 const std::vector<ReportLine> Card = WoodReportLines({64, "28", "Recurve", "45-50", "11/32"});
 

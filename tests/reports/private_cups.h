@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <cups/cups.h>
 #include <memory>
 #include <signal.h>
@@ -158,4 +159,27 @@ private:
     std::unique_ptr<QProcess> cupsd_;
     QString error_;
     bool skip_ = false;
+};
+
+// A test suite's own print service, around a fixture Base: started before the suite's first test (so
+// before libcups is first used in this process) and stopped after its last. Each test is skipped where
+// this machine cannot run a service, and fails where it should and did not start.
+template <class Base>
+class WithPrivateCups : public Base {
+protected:
+    static void SetUpTestSuite() { cups = new PrivateCups; }
+    static void TearDownTestSuite() {
+        delete cups;
+        cups = nullptr;
+    }
+    // A fixture's SetUp calls this first and goes on only where the test is neither skipped nor failed.
+    void SetUp() override {
+        if (cups->Skip())
+            GTEST_SKIP() << cups->Error().toStdString();
+        ASSERT_EQ(cups->Error(), "");
+        Base::SetUp();
+    }
+    bool Ready() const { return !::testing::Test::IsSkipped() && !::testing::Test::HasFatalFailure(); }
+
+    inline static PrivateCups* cups = nullptr;
 };

@@ -1,6 +1,7 @@
 // The reports through the real printer layer, on a CUPS-PDF queue, read back from the PDF; and the
 // failure when there is no print service to print on.
 
+#include "computed_easton.h"
 #include "pdf_reading.h"
 #include "recorders.h"
 #include "platform/help.h"
@@ -61,21 +62,6 @@ void ExpectInOrder(const QString& layout, const std::vector<ReportLine>& lines) 
     }
 }
 
-EastonAnswer Easton() {
-    return {.Choices = {.BowWeight = 64,
-                        .BowType = "Recurve or Longbow",
-                        .ArrowLength = "28",
-                        .BroadHeadWeight = "115 to 135 grs.",
-                        .FastFlight = "Yes",
-                        .Release = "No",
-                        .OverDraw = "No",
-                        .OverDrawAmount = "",
-                        .Over = "No"},
-            .Code = "287",
-            .Rows = {{{"2114", "XX75", "403"}, {"2213", "XX78", "393"}, {"2115", "X7", "441"}}},
-            .Amo = "AMO Minimum Arrow Weight: 384 grains"};
-}
-
 constexpr double PointsPerDot = 72.0 / 300.0;
 
 TEST_F(RealPrinterTest, WoodReportBecomesAOnePagePdf) {
@@ -96,7 +82,7 @@ TEST_F(RealPrinterTest, WoodReportBecomesAOnePagePdf) {
 }
 
 TEST_F(RealPrinterTest, EastonChartColumnsAreAnInchApart) {
-    const auto lines = EastonReportLines(Easton());
+    const auto lines = EastonReportLines(ComputedEaston());
     PrintReport(&button, lines);
     const QString pdf = WaitForPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";

@@ -1,5 +1,6 @@
 // The two reports' lines and the steps that print them, on a recording printer.
 
+#include "computed_easton.h"
 #include "recorders.h"
 #include "platform/maker.h"
 #include "platform/messages.h"
@@ -49,27 +50,6 @@ protected:
 const QString Product = QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice);
 const QString Courtesy = QString::fromUtf8(maker::Courtesy);
 const QString Address = QString::fromUtf8(maker::Address);
-
-EastonAnswer ComputedEaston() {
-    return {.Choices = {.BowWeight = 64,
-                        .BowType = "Recurve or Longbow",
-                        .ArrowLength = "28",
-                        .BroadHeadWeight = "115 to 135 grs.",
-                        .FastFlight = "Yes",
-                        .Release = "No",
-                        .OverDraw = "Yes",
-                        .OverDrawAmount = "2\"",
-                        .Over = "No"},
-            .Code = "287",
-            .Rows = {{{"2114", "XX75", "403"},
-                      {"2213", "XX78", "393"},
-                      {"2115", "X7", "441"},
-                      {"", "", ""},
-                      {"", "", ""},
-                      {"", "", ""},
-                      {"", "", ""}}},
-            .Amo = "AMO Minimum Arrow Weight: 384 grains"};
-}
 
 TEST(ReportLines, WoodReportInWritingOrder) {
     const auto lines = WoodReportLines({64, "28", "Recurve", "45-50", "11/32"});

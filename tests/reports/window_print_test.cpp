@@ -310,19 +310,12 @@ TEST_F(WindowPrintTest, NoPrintServiceReportsTheErrorAndRestoresTheButtons) {
 
 // ---- on a print service of the test's own: a paused printer, then a refusing one
 
-class PrintStateWindowTest : public WindowPrintTest {
+class PrintStateWindowTest : public WithPrivateCups<WindowPrintTest> {
 protected:
-    // Started before libcups is first used in this process.
-    static void SetUpTestSuite() { cups = new PrivateCups; }
-    static void TearDownTestSuite() {
-        delete cups;
-        cups = nullptr;
-    }
     void SetUp() override {
-        if (cups->Skip())
-            GTEST_SKIP() << cups->Error().toStdString();
-        ASSERT_EQ(cups->Error(), "");
-        WindowPrintTest::SetUp();
+        WithPrivateCups::SetUp();
+        if (!Ready())
+            return;
         printer_ = LoadedPrinter();
         ASSERT_NE(printer_, nullptr);
         printer_->DocName = docName_ =
@@ -340,12 +333,9 @@ protected:
         return false;
     }
 
-    static PrivateCups* cups;
     TQtPrinter* printer_ = nullptr;
     QString docName_;
 };
-
-PrivateCups* PrintStateWindowTest::cups = nullptr;
 
 TEST_F(PrintStateWindowTest, APausedPrinterIsToldAndARefusingOneReported) {
     ASSERT_EQ(PrivateCups::Reset({"Counter"}, true), "");

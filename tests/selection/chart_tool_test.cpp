@@ -1,7 +1,7 @@
 #include "tools/chartcsv.h"
 
 #include "selection/amo.h"
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 #include "selection/easton.h"
 
 #include "chart_fixture.h"
@@ -537,12 +537,12 @@ TEST_F(ChartLookupTest, ChartsFolderHoldsForOneLookupOnly) {
     const DataFolders before{"/the/archers/own", "/the/shipped"};
     for (const std::string folder : {"empty", "no-such-folder"}) {
         SCOPED_TRACE(folder);
-        SetChartFolders(before);
+        SetSearchFolders(before);
         EXPECT_NE(Run({"lookup", "wood", "--charts", folder}), 0);
-        EXPECT_EQ(ChartFolders().User, before.User);
-        EXPECT_EQ(ChartFolders().Shipped, before.Shipped);
+        EXPECT_EQ(SearchFolders().User, before.User);
+        EXPECT_EQ(SearchFolders().Shipped, before.Shipped);
     }
-    SetChartFolders({});
+    SetSearchFolders({});
 }
 
 } // namespace

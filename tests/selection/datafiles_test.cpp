@@ -3,13 +3,14 @@
 #include "chart_fixture.h"
 #include "selection/amo.h"
 #include "selection/chartfile.h"
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 #include "selection/wood.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
         std::filesystem::create_directories("user");
         std::filesystem::create_directories("shipped");
         here_ = std::filesystem::current_path();
-        SetChartFolders(Folders());
+        SetSearchFolders(Folders());
     }
-    void TearDown() override { SetChartFolders({}); }
+    void TearDown() override { SetSearchFolders({}); }
     DataFolders Folders() const { return {(here_ / "user").string(), (here_ / "shipped").string()}; }
     std::string In(const std::string& folder, const std::string& name) const {
         return (here_ / folder / name).string();
@@ -95,6 +96,10 @@ TEST_F(DataFolderTest, EachFileFromTheFirstPlaceHoldingIt) {
     EXPECT_EQ(FindDataFile("QUILLMAR.DA1", Folders()), In("user", "QUILLMAR.DA1"));
     // With no folders set, only the current folder counts.
     EXPECT_EQ(FindDataFile("QUILLMAR.HLP", {}), "QUILLMAR.HLP");
+    // The places a message names are the ones looked in, in that order.
+    EXPECT_EQ(DataPlaces(Folders()),
+              (std::vector<std::string>{here_.string(), Folders().User, Folders().Shipped}));
+    EXPECT_EQ(DataPlaces({}), std::vector<std::string>{here_.string()});
 }
 
 TEST_F(DataFolderTest, OneEditedChartIsReadBesideTheShippedOthers) {

@@ -1,4 +1,5 @@
 #include "recorders.h"
+#include "datafiles/datafiles.h"
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/maker.h"
@@ -346,6 +347,7 @@ TEST_F(Windows, ExitEndsTheProgramFromTheButtonTheMenuOrTheTitleBar) {
 
 // The shipped help file, found beside the program, opens at each topic the windows ask for.
 TEST(ShippedHelp, ViewerOpensQuillmarHlpAtContentsAndBothContexts) {
+    SetSearchFolders(ProgramDataFolders()); // as the program does: in the build tree, its own folder
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
     HelpBrowser& viewer = RealHelpViewer();
@@ -359,6 +361,7 @@ TEST(ShippedHelp, ViewerOpensQuillmarHlpAtContentsAndBothContexts) {
     }
     QDir::setCurrent(previous);
     viewer.Release();
+    SetSearchFolders({});
     EXPECT_NE(texts[0], texts[1]);
     EXPECT_NE(texts[1], texts[2]);
 }

@@ -1,4 +1,4 @@
-#include "selection/datafiles.h"
+#include "datafiles/datafiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,17 +12,17 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-bool HoldsRegularFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 DataFolders& Folders() {
     static DataFolders folders;
     return folders;
 }
 
 } // namespace
+
+bool HoldsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 std::string UserDataFolder(const char* xdgDataHome, const char* home) {
     if (IsAbsolute(xdgDataHome))
@@ -50,6 +50,15 @@ DataFolders ProgramDataFolders() {
             failed ? std::string() : ShippedDataFolder(executable.string())};
 }
 
+std::vector<std::string> DataPlaces(const DataFolders& folders) {
+    std::error_code failed;
+    std::vector<std::string> places{std::filesystem::current_path(failed).string()};
+    for (const std::string* folder : {&folders.User, &folders.Shipped})
+        if (!folder->empty())
+            places.push_back(*folder);
+    return places;
+}
+
 std::string FindDataFile(const std::string& bareName, const DataFolders& folders) {
     if (bareName.empty() || (folders.User.empty() && folders.Shipped.empty()) || HoldsRegularFile(bareName))
         return bareName;
@@ -63,10 +72,10 @@ std::string FindDataFile(const std::string& bareName, const DataFolders& folders
     return bareName;
 }
 
-const DataFolders& ChartFolders() {
+const DataFolders& SearchFolders() {
     return Folders();
 }
 
-void SetChartFolders(DataFolders folders) {
+void SetSearchFolders(DataFolders folders) {
     Folders() = std::move(folders);
 }
