@@ -90,18 +90,19 @@ QByteArray Crafted(int kind) {
                       {});
     case 7: // inline elements nested as deeply as they may be, again and again
         return Filled(Head, [](int) { return Nested("<b>", "</b>", help::MaxDepth - 2, " x "); }, {});
-    case 8: // words as long as they may be, each in a cell of its own
+    case 8: // words as long as they may be, each in a cell of its own, in rows as wide as they may be
         return Filled(
-            Head + "<table border=\"1\"><tr>", [&](int) { return "<td>" + word + "</td>"; }, "</tr></table>",
-            help::MaxTableCells - 1);
+            Head + "<table border=\"1\">",
+            [&](int) { return "<tr>" + ("<td>" + word + "</td>").repeated(help::MaxTableColumns) + "</tr>"; },
+            "</table>", (help::MaxTableCells - 1) / help::MaxTableColumns);
     case 9: // short words, as many as fit, in as many cells as there may be
         return Filled(
-            Head + "<table border=\"1\"><tr>",
+            Head + "<table border=\"1\">",
             [](int) {
-                return "<td>" + QByteArray("arrow ").repeated(help::MaxFileBytes / 6 / help::MaxTableCells) +
-                       "</td>";
+                const QByteArray words = QByteArray("arrow ").repeated(help::MaxFileBytes / 6 / help::MaxTableCells);
+                return "<tr>" + ("<td>" + words + "</td>").repeated(help::MaxTableColumns) + "</tr>";
             },
-            "</tr></table>", help::MaxTableCells - 1);
+            "</table>", (help::MaxTableCells - 1) / help::MaxTableColumns);
     }
     return {};
 }

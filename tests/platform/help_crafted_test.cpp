@@ -39,8 +39,19 @@ QByteArray Paragraph(const QByteArray& text) {
 }
 
 // One table of cells cells: with the table itself, cells + 1 count against the limit.
-QByteArray Table(int cells) {
-    return Head + "<table><tr>" + QByteArray("<td>a</td>").repeated(cells) + "</tr></table>" + Tail;
+static_assert(37 * 27 + 1 == help::MaxTableCells && 27 <= help::MaxTableColumns && 25 <= help::MaxTableColumns);
+
+// A table of rows of columns cells each.
+QByteArray Table(int rows, int columns) {
+    return Head + "<table>" + ("<tr>" + QByteArray("<td>a</td>").repeated(columns) + "</tr>").repeated(rows) +
+           "</table>" + Tail;
+}
+
+// A table of rows of one cell spanning columns.
+QByteArray Spanned(int rows, int columns) {
+    return Head + "<table>" +
+           ("<tr><td colspan=\"" + QByteArray::number(columns) + "\">a</td></tr>").repeated(rows) + "</table>" +
+           Tail;
 }
 
 QByteArray RandomBytes(int size) {
@@ -93,8 +104,11 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
          Paragraph(QByteArray(help::MaxWordBytes / 2, 'x') + "<b>" +
                    QByteArray(help::MaxWordBytes / 2 + 1, 'x') + "</b>"),
          QStringLiteral("longer than")},
-        {"table cells at the limit", Table(help::MaxTableCells - 1), {}},
-        {"table cells one past it", Table(help::MaxTableCells), QStringLiteral("cells")},
+        // 37 × 27 cells and the table make the limit; 40 × 25 and the table one past it.
+        {"table cells at the limit", Table(37, 27), {}},
+        {"table cells one past it", Table(40, 25), QStringLiteral("cells")},
+        {"table columns at the limit", Table(1, help::MaxTableColumns), {}},
+        {"table columns one past it", Table(1, help::MaxTableColumns + 1), QStringLiteral("columns")},
         // Qt's reader closes an item at the next item, but not from inside the item's paragraph: each
         // item nests in the one before.
         {"items in paragraphs, which Qt nests",
@@ -128,12 +142,9 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
         {"a clipboard fragment mark", Head + "<!-- <!--StartFragment--> -->" + Tail,
          QStringLiteral("not a help file")},
         // Spanned columns: one row, the grid at its limit and one past it (the table counts one more).
-        {"a spanned grid at the limit",
-         Head + "<table><tr><td colspan=\"" + QByteArray::number(help::MaxTableCells - 1) + "\">a</td></tr></table>" + Tail,
-         {}},
-        {"a spanned grid one past it",
-         Head + "<table><tr><td colspan=\"" + QByteArray::number(help::MaxTableCells) + "\">a</td></tr></table>" + Tail,
-         QStringLiteral("cells")},
+        {"a spanned grid at the limit", Spanned(37, 27), {}},
+        {"a spanned grid one past it", Spanned(40, 25), QStringLiteral("cells")},
+        {"spanned columns one past the limit", Spanned(1, help::MaxTableColumns + 1), QStringLiteral("columns")},
         {"thirty tables of two rows spanning 10,000 columns",
          Head + QByteArray("<table><tr><td colspan=\"10000\">a</td></tr><tr><td>b</td></tr></table>").repeated(30) + Tail,
          QStringLiteral("cells")},

@@ -30,7 +30,7 @@ limits = {}
 for name, value in re.findall(r'constexpr \w+ (Max\w+) = ([^;]+);', open(check_h).read()):
     limits[name] = eval(value, {}, limits)
 size, depth, tables = limits['MaxFileBytes'], limits['MaxDepth'], limits['MaxTableDepth']
-cells, word = limits['MaxTableCells'], limits['MaxWordBytes']
+cells, columns, word = limits['MaxTableCells'], limits['MaxTableColumns'], limits['MaxWordBytes']
 length, font, picture = int(limits['MaxLength']), int(limits['MaxFontSize']), limits['MaxPicturePixels']
 side = int(picture ** 0.5)
 def png(width, height): # one grey picture, a few kilobytes however large
@@ -40,8 +40,8 @@ def png(width, height): # one grey picture, a few kilobytes however large
             chunk(b'IDAT', rows) + chunk(b'IEND', b''))
 def pictures(name, count):
     return head + b'<p>' + b''.join(b'<img src="%s?%d#x" width="8" height="8">' % (name, i) for i in range(count)) + b'</p>' + tail
-def grid(columns):
-    return head + b'<table><tr><td colspan="%d">a</td></tr></table>' % columns + tail
+def grid(rows, span): # rows of one cell spanning span columns
+    return head + b'<table>' + b'<tr><td colspan="%d">a</td></tr>' % span * rows + b'</table>' + tail
 head = b'<html><body><h1><a name="contents"></a>Contents</h1>'
 tail = b'</body></html>'
 # The piece repeated (at most count times), then paragraphs, up to the size limit.
@@ -68,8 +68,8 @@ files = {
     'empty': b'',
     'worst_tables': filled(b'<table border="1"><tr><td>' * tables + b'spine' + b'</td></tr></table>' * tables,
                            cells // (2 * tables)),
-    'worst_words_in_cells': filled(b'<td>' + b'x' * word + b'</td>', cells - 1,
-                                   head + b'<table border="1"><tr>', b'</tr></table>'),
+    'worst_words_in_cells': filled(b'<tr>' + (b'<td>' + b'x' * word + b'</td>') * columns + b'</tr>',
+                                   (cells - 1) // columns, head + b'<table border="1">', b'</table>'),
     'worst_lists': filled(b'<ul><li>' * ((depth - 2) // 2) + b'x' + b'</li></ul>' * ((depth - 2) // 2)),
     'fifo_picture': head + b'<p><img src="pipe.png"></p>' + tail,
     # What Qt reads as markup where the old check did not.
@@ -80,8 +80,9 @@ files = {
     'inline_at_depth': head + b'<b>' * (depth - 2) + b'x' + tail,
     'inline_past_depth': head + b'<b>' * (depth - 1) + b'x' + tail,
     # Spanned columns.
-    'grid_at_limit': grid(cells - 1),
-    'grid_past_limit': grid(cells),
+    'grid_at_limit': grid((cells - 1) // columns, columns),
+    'grid_past_limit': grid((cells - 1) // columns + 1, columns),
+    'columns_past_limit': grid(1, columns + 1),
     'colspan_30_tables': head + b'<table><tr><td colspan="10000">a</td></tr><tr><td>b</td></tr></table>' * 30 + tail,
     'colspan_333_tables': head + b'<table><tr><td colspan="10000">a</td></tr><tr><td>b</td></tr></table>' * 333 + tail,
     # Sizes from attributes and style.
@@ -162,12 +163,19 @@ for folder in "$work"/*/; do
     sleep 0.05
     [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$main" ] && break
   done
+  # The key is pressed again each second, on the main window made active again: the viewer, still laying
+  # its text out, may have taken the activation back and the key with it.
   start=$(now_ms)
+  pressed=$start
   xdotool key alt+w
   answered=
   while [ $(( $(now_ms) - start )) -lt 10000 ]; do
     if xdotool search --onlyvisible --name '^Wood Arrows - QUILLMAR 2\.0$' >/dev/null 2>&1; then
       answered=$(( $(now_ms) - start )); break
+    fi
+    if [ $(( $(now_ms) - pressed )) -ge 1000 ]; then
+      xdotool windowactivate --sync "$main" key alt+w 2>/dev/null || true
+      pressed=$(now_ms)
     fi
     sleep 0.02
   done

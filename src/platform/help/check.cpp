@@ -383,6 +383,7 @@ bool WithinScreen(const QTextFormat& format) {
 // last cell, so tables may nest deeper here than their tags do.)
 struct Tables {
     qint64 Cells = 0;
+    int Columns = 0; // the widest table's
     int Depth = 0;
 };
 
@@ -390,6 +391,7 @@ Tables TablesIn(const QTextFrame* frame, int depth = 0) {
     Tables tables;
     if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
         tables.Cells = qint64(table->rows()) * table->columns() + 1;
+        tables.Columns = table->columns();
         tables.Depth = ++depth;
     }
     // Never deeper than one past the limit.
@@ -398,6 +400,7 @@ Tables TablesIn(const QTextFrame* frame, int depth = 0) {
     for (const QTextFrame* child : frame->childFrames()) {
         const Tables inside = TablesIn(child, depth);
         tables.Cells += inside.Cells;
+        tables.Columns = std::max(tables.Columns, inside.Columns);
         tables.Depth = std::max(tables.Depth, inside.Depth);
     }
     return tables;
@@ -411,6 +414,8 @@ Fault CheckDocument(const QTextDocument& document) {
         return Fault::TablesNestedTooDeeply;
     if (tables.Cells > MaxTableCells)
         return Fault::TooManyCells;
+    if (tables.Columns > MaxTableColumns)
+        return Fault::TooManyColumns;
     const QList<QTextFormat> formats = document.allFormats();
     if (!std::all_of(formats.begin(), formats.end(), WithinScreen))
         return Fault::TooLargeLength;
@@ -433,6 +438,8 @@ QString ReasonOf(Fault fault) {
             .arg(MaxTableDepth);
     case Fault::TooManyCells:
         return QStringLiteral("its tables are too large: more than %1 cells in all").arg(MaxTableCells);
+    case Fault::TooManyColumns:
+        return QStringLiteral("its tables are too wide: more than %1 columns in one table").arg(MaxTableColumns);
     case Fault::WordTooLong:
         return QStringLiteral("it holds a word longer than %1 characters").arg(MaxWordBytes);
     case Fault::TooLargeLength:

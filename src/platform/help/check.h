@@ -20,6 +20,10 @@ constexpr int MaxTableDepth = 4;
 // The table cells of the whole file, each table counting as one more (the shipped help has 285): Qt
 // lays a cell out in about a tenth of a millisecond.
 constexpr int MaxTableCells = 1000;
+// The columns of one table (the shipped help's widest has 7): Qt gives every cell of a row its narrowest
+// and widest layout before it shares the width out, so a row of many narrow columns, each a tall stack
+// of words, costs most; 999 cells in one row took about a second to lay out, 32 columns 0.4 s.
+constexpr int MaxTableColumns = 32;
 // The longest word, in bytes (the shipped help's is 40): Qt breaks a line inside a word in a time
 // that grows with the square of the word.
 constexpr qsizetype MaxWordBytes = 100;
@@ -40,6 +44,7 @@ enum class Fault {
     NestedTooDeeply,
     TablesNestedTooDeeply,
     TooManyCells,
+    TooManyColumns,
     WordTooLong,
     TooLargeLength,
     NotHelp
@@ -48,8 +53,8 @@ enum class Fault {
 // What stops the text from being shown, if anything. Unclosed paragraphs, items and cells count as
 // HTML closes them; any other unclosed element counts as open to the end.
 Fault Check(const QByteArray& text);
-// What stops a document Qt has read from being laid out, if anything: a table grid too large, or a
-// length or a type size too large for a screen. Looks at what the reader made, before any layout.
+// What stops a document Qt has read from being laid out, if anything: a table grid too large, a table
+// with too many columns, or a length or a type size too large for a screen. Looks at what the reader made, before any layout.
 Fault CheckDocument(const QTextDocument& document);
 // The reason said on the viewer's refusal page: "it is empty", "it is too large", …
 QString ReasonOf(Fault fault);
