@@ -9,6 +9,9 @@
 // Qt's own interface for a text browser reads it as one label, and its bridge to AT-SPI offers no
 // hypertext: the links are objects of their own so that a reader meets them as links.
 
+class QString;
+class QWidget;
+
 namespace help {
 
 class HelpText;
@@ -20,7 +23,12 @@ void InstallHelpAccessibility();
 // Tells a screen reader that the link the help text's cursor selects has the focus.
 void LinkFocused(HelpText* text);
 // Tells a screen reader that the help text, when it has the focus, now reads from another place (a
-// link followed, Back, Forward): the text takes the focus again, so that the reader reads on from there.
-void PlaceReached(HelpText* text);
+// link followed, Back, Forward, Contents): the text takes the focus again, so that the reader reads on
+// from there, and a reader already on the text is told the line reached. Ahead: told as a link is
+// followed, before the text goes anywhere; the focus event alone is sent.
+void PlaceReached(HelpText* text, bool ahead = false);
+// Has a screen reader speak text at once, as a notification in widget's window: for news that comes
+// with no move of the focus (the place reached, what a find found).
+void Announce(QWidget* widget, const QString& text);
 
 } // namespace help
