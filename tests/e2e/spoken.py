@@ -5,7 +5,8 @@ settings) speaking through a speech-dispatcher of the test's own whose only voic
 sound device, and what Orca says read from its debug log:
 
 - wood Compute: the shaft and the spine, spoken at the press, with no other key;
-- the Easton window: the prompt of the list that has the focus, once;
+- the Easton window: the prompt of the list that has the focus, once; a broadhead whose bound moves
+  the bow weight has the move spoken;
 - Easton Compute: the chart's first shaft, how many there are, and the AMO minimum weight;
 - a Print that fails (no print service): one box for one key, its text said once, and nothing more
   after Escape, in the wood window and in the chart window;
@@ -210,6 +211,14 @@ def main():
             failed_print(check, q, orca, CHART)
             orca.after(lambda: q.key("alt+r"), awaited=EASTON.strip())
             q.expect_front(EASTON)
+            # A bound that moves the bow weight is heard: the weight at its top, then the heaviest
+            # broadhead chosen, which lowers the top.
+            q.focus_to(EASTON, "scroll bar", "Choice your Bow Weight:")
+            orca.after(lambda: q.key("End"), quiet=1)
+            q.focus_to(EASTON, "list", "Choice your Broadhead Weight:")
+            said = orca.after(lambda: q.key("End"), quiet=2)
+            check.that("Easton: a bound that moves the bow weight is spoken",
+                       heard(said, "Bow weight moved to"), repr(said))
             orca.after(lambda: q.key("alt+c"), awaited=main_window)
             q.expect_front(MAIN)
 

@@ -1,5 +1,7 @@
 #include "platform/help/accessible.h"
 
+#include "platform/accessibility.h"
+
 #include "platform/help/text.h"
 #include "platform/help/window.h"
 #include "platform/readonlytable.h"
@@ -639,16 +641,11 @@ QList<QAccessibleInterface*> PartAccessible::columnHeaderCells() const {
     return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
 }
 
-// An announcement: a notification of no size that a reader speaks each time it is shown.
-const QString AnnouncementName = QStringLiteral("HelpAnnouncement");
-
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QTextBrowser")) {
         if (auto* text = dynamic_cast<HelpText*>(object))
             return new TextAccessible(text);
     } else if (className == QLatin1String("QWidget")) {
-        if (object->objectName() == AnnouncementName)
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
         // The window's name is its caption.
         if (auto* window = dynamic_cast<HelpWindow*>(object))
             return new QAccessibleWidget(window, QAccessible::Window);
@@ -688,21 +685,6 @@ void PlaceReached(HelpText* text, bool ahead) {
     // moved by Alt+Left as a step of one character: the line reached (a topic's heading, as a rule) is
     // announced.
     Announce(text, text->textCursor().block().text().simplified());
-}
-
-void Announce(QWidget* widget, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty())
-        return;
-    QWidget* window = widget->window();
-    auto* note = window->findChild<QWidget*>(AnnouncementName, Qt::FindDirectChildrenOnly);
-    if (note == nullptr) {
-        note = new QWidget(window);
-        note->setObjectName(AnnouncementName);
-        note->setGeometry(0, 0, 0, 0);
-    }
-    note->hide();
-    note->setAccessibleName(text);
-    note->show();
 }
 
 } // namespace help

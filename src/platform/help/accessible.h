@@ -9,9 +9,6 @@
 // Qt's own interface for a text browser reads it as one label, and its bridge to AT-SPI offers no
 // hypertext: the links are objects of their own so that a reader meets them as links.
 
-class QString;
-class QWidget;
-
 namespace help {
 
 class HelpText;
@@ -27,8 +24,6 @@ void LinkFocused(HelpText* text);
 // from there, and a reader already on the text is told the line reached. Ahead: told as a link is
 // followed, before the text goes anywhere; the focus event alone is sent.
 void PlaceReached(HelpText* text, bool ahead = false);
-// Has a screen reader speak text at once, as a notification in widget's window: for news that comes
-// with no move of the focus (the place reached, what a find found).
-void Announce(QWidget* widget, const QString& text);
+
 
 } // namespace help

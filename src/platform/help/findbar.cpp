@@ -1,6 +1,6 @@
 #include "platform/help/findbar.h"
 
-#include "platform/help/accessible.h"
+#include "platform/accessibility.h"
 #include "platform/help/button.h"
 
 #include <QHBoxLayout>
