@@ -19,6 +19,8 @@ namespace {
 
 // The property that marks a panel a reader announces when it is shown.
 constexpr const char* AnnouncedProperty = "AnnouncedWhenShown";
+// An announcement: a notification of no size that a reader speaks each time it is shown.
+const QString AnnouncementName = QStringLiteral("Announcement");
 
 // What a reader calls the pictures a picture control may show; empty for the others.
 QString NameOfPicture(const QLabel* label) {
@@ -250,6 +252,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(static_cast<TPanel*>(widget));
+    if (className == QLatin1String("QWidget") && widget->objectName() == AnnouncementName)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // A radio group is named by its caption; its value is the item chosen.
     if (className == QLatin1String("TRadioGroup")) {
         auto* group = static_cast<TRadioGroup*>(widget);
@@ -375,6 +379,21 @@ void TellAnswer(QWidget* control, const QString& answer) {
 
 void AnnounceWhenShown(TPanel* panel) {
     panel->setProperty(AnnouncedProperty, true);
+}
+
+void Announce(QWidget* widget, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty())
+        return;
+    QWidget* window = widget->window();
+    auto* note = window->findChild<QWidget*>(AnnouncementName, Qt::FindDirectChildrenOnly);
+    if (note == nullptr) {
+        note = new QWidget(window);
+        note->setObjectName(AnnouncementName);
+        note->setGeometry(0, 0, 0, 0);
+    }
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
 }
 
 void InstallAccessibility() {

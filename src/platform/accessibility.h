@@ -59,6 +59,10 @@ void TellAnswer(QWidget* control, const QString& answer);
 // notification as it appears.)
 void AnnounceWhenShown(TPanel* panel);
 
+// Has a screen reader speak text at once, as a notification in widget's window: for news that comes
+// with no move of the focus (a bound that moved a value, the place help reached, what a find found).
+void Announce(QWidget* widget, const QString& text);
+
 // Installs the factory; safe to call more than once. Call it before the first window is shown.
 void InstallAccessibility();
 

@@ -1,6 +1,7 @@
 #include "windows/alu.h"
 
 #include "controls/Label3d.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
@@ -255,8 +256,12 @@ void TEaston::ResetChoices() {
 // the new bounds moves to the nearest one and the change is reported as any other.
 void TEaston::SetBowWeightBounds() {
     const BowWeightBounds bounds = BowWeightRange(EastonSelection.BowType, EastonSelection.BroadheadClass);
+    const int before = SBBowWeight->value();
     SBBowWeight->setMaximum(bounds.Maximum);
     SBBowWeight->setMinimum(bounds.Minimum);
+    // The focus is on the list chosen from, so a reader hears of the weight's move only when told.
+    if (SBBowWeight->value() != before)
+        Announce(this, QStringLiteral("Bow weight moved to %1").arg(WeightText(SBBowWeight->value())));
 }
 
 void TEaston::LBBowtypeClick() {

@@ -5,11 +5,14 @@ settings) speaking through a speech-dispatcher of the test's own whose only voic
 sound device, and what Orca says read from its debug log:
 
 - wood Compute: the shaft and the spine, spoken at the press, with no other key;
-- the Easton window: the prompt of the list that has the focus, once;
+- the Easton window: the prompt of the list that has the focus, once; a broadhead whose bound moves
+  the bow weight has the move spoken;
 - Easton Compute: the chart's first shaft, how many there are, and the AMO minimum weight;
 - a Print that fails (no print service): one box for one key, its text said once, and nothing more
   after Escape, in the wood window and in the chart window;
-- the help viewer: Tab onto a link, Return, and the heading of the topic reached is spoken.
+- the help viewer: Tab onto a link, Return, and the heading of the topic reached is spoken; so is the
+  heading Back, Forward and Contents reach; Ctrl+F says the find box, and what it finds is spoken as the
+  match reached ("2 of 26 in this topic"); the toolbar's buttons are said by their captions.
 
 Orca opens its debug file as Python opens any file: block-buffered, so a file on disk shows its lines
 only when a buffer fills or Orca ends. The file given here is a pseudo-terminal, which Python writes
@@ -208,6 +211,14 @@ def main():
             failed_print(check, q, orca, CHART)
             orca.after(lambda: q.key("alt+r"), awaited=EASTON.strip())
             q.expect_front(EASTON)
+            # A bound that moves the bow weight is heard: the weight at its top, then the heaviest
+            # broadhead chosen, which lowers the top.
+            q.focus_to(EASTON, "scroll bar", "Choice your Bow Weight:")
+            orca.after(lambda: q.key("End"), quiet=1)
+            q.focus_to(EASTON, "list", "Choice your Broadhead Weight:")
+            said = orca.after(lambda: q.key("End"), quiet=2)
+            check.that("Easton: a bound that moves the bow weight is spoken",
+                       heard(said, "Bow weight moved to"), repr(said))
             orca.after(lambda: q.key("alt+c"), awaited=main_window)
             q.expect_front(MAIN)
 
@@ -224,6 +235,31 @@ def main():
             check.that("help: after the jump the new topic's heading is spoken",
                        any(line.rstrip().endswith(link) and not line.rstrip().endswith("link.") for line in said),
                        repr(said))
+            # Back, Forward and Contents speak the heading of the topic they reach.
+            contents = "QUILLMAR 2.0 Help \u2014 Contents"
+            for key, name, heading in (("alt+Left", "Back", contents), ("alt+Right", "Forward", link),
+                                       ("F1", "Contents", contents)):
+                said = orca.after(lambda: q.key(key), quiet=2)
+                check.that(f"help: {name} speaks the heading reached", heard(said, heading), repr(said))
+            # Find: the box is spoken, then what it finds, as the count and as the match reached.
+            said = orca.after(lambda: q.key("ctrl+f"), quiet=2)
+            check.that("help: Ctrl+F speaks the find box", heard(said, "Find"), repr(said))
+            said = orca.after(lambda: q.key("t", "h", "e"), quiet=2.5)
+            check.that("help: the first match found is spoken",
+                       any(re.search(r"\b1 of \d+ in this topic", line) for line in said), repr(said))
+            said = orca.after(lambda: q.key("Return"), quiet=2)
+            check.that("help: the next match is spoken",
+                       any(re.search(r"\b2 of \d+ in this topic", line) for line in said), repr(said))
+            # Tab from the find bar on to the toolbar: its buttons are named by their captions.
+            names = []
+            for _ in range(12):
+                said = orca.after(lambda: q.key("Tab"), quiet=1)
+                names += [line for line in said if "push button" in line]
+                if heard(said, "Find", "push button"):
+                    break
+            for name in ("Contents", "Back", "Print", "Find"):
+                check.that(f"help: the toolbar's {name} button is named", heard(names, name, "push button"),
+                           repr(names))
             q.alive()
     except KeyboardInterrupt:
         check.failures.append("interrupted")

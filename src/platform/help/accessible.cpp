@@ -1,5 +1,7 @@
 #include "platform/help/accessible.h"
 
+#include "platform/accessibility.h"
+
 #include "platform/help/text.h"
 #include "platform/help/window.h"
 #include "platform/readonlytable.h"
@@ -672,11 +674,17 @@ void LinkFocused(HelpText* text) {
     }
 }
 
-void PlaceReached(HelpText* text) {
+void PlaceReached(HelpText* text, bool ahead) {
     if (!QAccessible::isActive() || !text->hasFocus() || text->TakeFocusToldAhead())
         return;
     QAccessibleEvent event(text, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+    if (ahead)
+        return;
+    // A reader already on the text takes the focus event as no news (Orca does), and reads a caret
+    // moved by Alt+Left as a step of one character: the line reached (a topic's heading, as a rule) is
+    // announced.
+    Announce(text, text->textCursor().block().text().simplified());
 }
 
 } // namespace help

@@ -20,7 +20,10 @@ void InstallHelpAccessibility();
 // Tells a screen reader that the link the help text's cursor selects has the focus.
 void LinkFocused(HelpText* text);
 // Tells a screen reader that the help text, when it has the focus, now reads from another place (a
-// link followed, Back, Forward): the text takes the focus again, so that the reader reads on from there.
-void PlaceReached(HelpText* text);
+// link followed, Back, Forward, Contents): the text takes the focus again, so that the reader reads on
+// from there, and a reader already on the text is told the line reached. Ahead: told as a link is
+// followed, before the text goes anywhere; the focus event alone is sent.
+void PlaceReached(HelpText* text, bool ahead = false);
+
 
 } // namespace help

@@ -1,5 +1,6 @@
 #include "platform/help/findbar.h"
 
+#include "platform/accessibility.h"
 #include "platform/help/button.h"
 
 #include <QHBoxLayout>
@@ -85,11 +86,21 @@ std::vector<QWidget*> FindBar::TabOrder() const {
     return {results_, findText_, previous_, next_, searchAll_, closeFind_};
 }
 
+// The result, in the bar and to a screen reader.
+void FindBar::Tell(const QString& status) {
+    findStatus_->setText(status);
+    Announce(this, status);
+}
+
 void FindBar::Open() {
     show();
     findText_->setFocus(Qt::ShortcutFocusReason);
     findText_->selectAll();
     HighlightMatches();
+    // The box's caret moves as it takes the focus, and a reader told of the caret before the focus
+    // takes the move for the focus and says nothing of the box (Orca does): an empty box is announced.
+    if (findText_->text().isEmpty())
+        Announce(this, QStringLiteral("Find: type the text to find"));
 }
 
 void FindBar::Close() {
@@ -135,11 +146,11 @@ void FindBar::HighlightMatches() {
     }
     text_->setExtraSelections(marks);
     if (text.isEmpty())
-        findStatus_->clear();
+        Tell({});
     else if (matches_.empty())
-        findStatus_->setText(QStringLiteral("Not found in this topic"));
+        Tell(QStringLiteral("Not found in this topic"));
     else
-        findStatus_->setText(QStringLiteral("%1 in this topic").arg(matches_.size()));
+        Tell(QStringLiteral("%1 in this topic").arg(matches_.size()));
 }
 
 // Makes the next (step 1) or previous (step -1) match the current one and brings it into view.
@@ -153,7 +164,7 @@ void FindBar::FindNext(int step) {
         marks[i].format.setBackground(i == match_ ? QColor(0xff, 0x96, 0x32) : QColor(0xff, 0xff, 0x66));
     text_->setExtraSelections(marks);
     viewer_.Reveal(matches_[match_]);
-    findStatus_->setText(QStringLiteral("%1 of %2 in this topic").arg(match_ + 1).arg(count));
+    Tell(QStringLiteral("%1 of %2 in this topic").arg(match_ + 1).arg(count));
 }
 
 // Lists the topics whose own text holds the text, in the order of the file, each with the heading of
@@ -189,11 +200,11 @@ void FindBar::SearchAllTopics() {
     results_->setFixedHeight(rows * results_->sizeHintForRow(0) + 2 * results_->frameWidth());
     results_->setVisible(!found.empty());
     if (found.empty()) {
-        findStatus_->setText(QStringLiteral("No topic contains this text"));
+        Tell(QStringLiteral("No topic contains this text"));
         return;
     }
-    findStatus_->setText(found.size() == 1 ? QStringLiteral("Found in 1 topic")
-                                           : QStringLiteral("Found in %1 topics").arg(found.size()));
+    Tell(found.size() == 1 ? QStringLiteral("Found in 1 topic")
+                           : QStringLiteral("Found in %1 topics").arg(found.size()));
     results_->setCurrentRow(0);
     results_->setFocus(Qt::OtherFocusReason);
 }

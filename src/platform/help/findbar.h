@@ -48,6 +48,7 @@ public:
 
 private:
     void HighlightMatches();
+    void Tell(const QString& status);
     void SearchAllTopics();
     void ChooseTopic(QListWidgetItem* item);
 

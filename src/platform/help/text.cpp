@@ -28,7 +28,7 @@ HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {
     // a reader asks where the focus is once the jump is done, and says the heading reached. (Told of
     // the focus only after the caret has moved, a reader already on the text would say nothing.)
     connect(this, &QTextBrowser::anchorClicked, this, [this] {
-        PlaceReached(this);
+        PlaceReached(this, true);
         focusToldAhead_ = QAccessible::isActive() && hasFocus();
     });
 }
