@@ -25,6 +25,7 @@ import os
 import pty
 import re
 import shutil
+import subprocess
 import sys
 import threading
 import time
@@ -78,14 +79,27 @@ class Orca:
         self.master, self.slave = pty.openpty()
         tty.setraw(self.slave)  # lines as written, with no echo and no carriage returns added
         threading.Thread(target=self._read, daemon=True).start()
-        self.orca = start(["orca", "--debug-file", os.ttyname(self.slave), "--user-prefs", os.path.join(home, "prefs")],
-                          env=self.env, log=open(os.path.join(self.workdir, "orca.out"), "w"))
-        try:
-            poll("Orca's first words", lambda: self.spoken(0), timeout=40)
-        except Failure:
+        # Orca will not start while any other Orca of the same user runs (the archer's own, or another
+        # test's): where it can, it runs in a process namespace of its own, where it sees no other.
+        argv = ["orca", "--debug-file", os.ttyname(self.slave), "--user-prefs", os.path.join(home, "prefs")]
+        if subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            argv = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + argv
+        elif subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
             self.__exit__()
-            raise
-        return self
+            raise Failure("another Orca runs for this user, and Orca starts only once a user")
+        # A first start that says nothing (Orca waits on the accessibility bus) is tried once more.
+        for attempt in (1, 2):
+            self.orca = start(argv, env=self.env, log=open(os.path.join(self.workdir, f"orca{attempt}.out"), "w"))
+            try:
+                poll("Orca's first words", lambda: self.spoken(0), timeout=40)
+                return self
+            except Failure:
+                if attempt == 2:
+                    self.__exit__()
+                    raise
+                print("      Orca said nothing in 40 s; starting it again", flush=True)
+                stop(self.orca)
 
     def _read(self):
         pending = b""
