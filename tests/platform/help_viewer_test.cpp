@@ -547,11 +547,16 @@ TEST_F(Viewer, PrintsATopicsTypeTablesAndPicturesAsTheScreenShowsThem) {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(Path(QStringLiteral("red.png"))));
+    // One the screen does not show, in a folder below: not on paper either.
+    ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("pictures")));
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(Path(QStringLiteral("pictures/blue.png"))));
     Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Rich topic</h1>"
                     "<p>A plain line.</p><p><b>A bold line.</b></p><p><i>An italic line.</i></p>"
                     "<table border=\"1\" cellspacing=\"0\"><tr><th>Spine</th><th>Length</th></tr>"
                     "<tr><td>Forty-five</td><td>Twenty-eight</td></tr></table>"
-                    "<p><img src=\"red.png\"></p><p>After the picture.</p></body></html>");
+                    "<p><img src=\"red.png\"><img src=\"pictures/blue.png\"></p>"
+                    "<p>After the picture.</p></body></html>");
     ScopedRecordingPrinter printer;
     Open(HELP_CONTENTS, 0);
     Key(Qt::Key_P, Qt::ControlModifier);
@@ -588,7 +593,8 @@ TEST_F(Viewer, PrintsATopicsTypeTablesAndPicturesAsTheScreenShowsThem) {
     EXPECT_GT(lines[6].Y, lines[4].Y);
 
     // The page as the printer draws it: the table's borders run across it above and below its rows,
-    // and the picture is there, at its size on the screen (40 pixels at 96 dpi: 125 dots).
+    // and the picture is there, at its size on the screen (40 pixels at 96 dpi: 125 dots), without the
+    // one the screen refused.
     const TRecordingPrinter::Document& drawn = printer->Documents[0];
     QImage page(2550, printer->Height, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -615,12 +621,16 @@ TEST_F(Viewer, PrintsATopicsTypeTablesAndPicturesAsTheScreenShowsThem) {
     EXPECT_TRUE(borderBetween(lines[4].Y + lines[4].Height, lines[6].Y)) << "no border between its rows";
     EXPECT_TRUE(borderBetween(lines[6].Y + lines[6].Height, lines[8].Y)) << "no border below the table";
     QRect red;
+    int blue = 0;
     for (int y = lines[6].Y; y < lines[8].Y; ++y)
-        for (int x = 0; x < page.width(); ++x)
+        for (int x = 0; x < page.width(); ++x) {
             if (page.pixelColor(x, y) == QColor(Qt::red))
                 red |= QRect(x, y, 1, 1);
+            blue += page.pixelColor(x, y) == QColor(Qt::blue);
+        }
     EXPECT_NEAR(red.width(), 125, 2);
     EXPECT_NEAR(red.height(), 125, 2);
+    EXPECT_EQ(blue, 0);
 }
 
 TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {

@@ -4,11 +4,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
-#include <QTextBlock>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextImageFormat>
 #include <memory>
 
 namespace help {
@@ -36,6 +35,21 @@ QPaintDevice* PrintResolution() {
     return &device;
 }
 
+// The topic laid out for paper. Its pictures come from the help text it was copied from, under the
+// help text's rules, never from a file it would read by itself; once that text is gone, it has none.
+class PrintedTopic : public QTextDocument {
+public:
+    explicit PrintedTopic(QTextDocument& source) : source_(&source) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        return source_ ? source_->resource(type, name) : QVariant();
+    }
+
+private:
+    QPointer<QTextDocument> source_;
+};
+
 // The part of the document between start and end, as the screen shows it (type, tables, pictures),
 // laid out at the printer's resolution on pages of the given size, each line whole on one page.
 std::shared_ptr<QTextDocument> TopicForPrinting(QTextDocument& source, int start, int end, QSize page) {
@@ -43,7 +57,7 @@ std::shared_ptr<QTextDocument> TopicForPrinting(QTextDocument& source, int start
     selection.setPosition(start);
     selection.setPosition(end, QTextCursor::KeepAnchor);
 
-    auto topic = std::make_shared<QTextDocument>();
+    auto topic = std::make_shared<PrintedTopic>(source);
     topic->documentLayout()->setPaintDevice(PrintResolution());
     // The page's type in points, so that it scales to the printer: the screen's is set in pixels.
     QFont type = source.defaultFont();
@@ -51,14 +65,6 @@ std::shared_ptr<QTextDocument> TopicForPrinting(QTextDocument& source, int start
     topic->setDefaultFont(type);
     topic->setDocumentMargin(0);
     QTextCursor(topic.get()).insertFragment(selection.selection());
-    // The pictures the screen shows, as the help text loaded them: the copy has no folder to read from.
-    for (QTextBlock block = topic->begin(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            if (const QTextFormat format = fragment.fragment().charFormat(); format.isImageFormat()) {
-                const QUrl name(format.toImageFormat().name());
-                topic->addResource(QTextDocument::ImageResource, name,
-                                   source.resource(QTextDocument::ImageResource, name));
-            }
     topic->setPageSize(page);
     return topic;
 }
