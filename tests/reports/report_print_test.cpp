@@ -147,8 +147,12 @@ TEST_F(RealPrinterTest, ALongHelpTopicBecomesOnePdfOfSeveralPages) {
         viewer.PrintTopic();
         ASSERT_EQ(recorded->Begun, 1);
         recordedPages = recorded->Pages;
-        ASSERT_FALSE(recorded->DocumentLines().empty());
-        lastLine = recorded->DocumentLines().back().Text;
+        const std::vector<TRecordingPrinter::Line> lines = recorded->DocumentLines();
+        ASSERT_FALSE(lines.empty());
+        lastLine = lines.back().Text;
+        // Its tables break between rows: no line is cut at the foot of a page.
+        for (const TRecordingPrinter::Line& line : lines)
+            EXPECT_TRUE(line.Whole) << "cut at the foot of page " << line.Page << ": " << line.Text.toStdString();
     }
     ASSERT_GT(recordedPages, 1);
     viewer.PrintTopic(); // the same topic on the real printer
