@@ -17,6 +17,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     printer_.DrawText(x, y, text, Font);
 }
 
+void TCanvas::Draw(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) {
+    printer_.DrawDocument(x, y, std::move(document), part);
+}
+
 TPrinter& Printer() {
     if (installed)
         return *installed;
@@ -87,4 +91,8 @@ void TLoadingPrinter::Abort() {
 
 void TLoadingPrinter::DrawText(int x, int y, const QString& text, const TFont& font) {
     Loaded().DrawText(x, y, text, font);
+}
+
+void TLoadingPrinter::DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) {
+    Loaded().DrawDocument(x, y, std::move(document), part);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/seam.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,8 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+class QTextDocument;
 
 // A printing operation that the printer or the print service refused. The text is for the user.
 class EPrinter : public std::runtime_error {
@@ -27,13 +30,17 @@ struct TFont {
 
 class TPrinter;
 
-// The page's drawing surface: a font and TextOut, forwarded to the printer it belongs to.
+// The page's drawing surface: a font and TextOut, and rich text, forwarded to the printer it belongs to.
 class TCanvas {
 public:
     explicit TCanvas(TPrinter& printer) : printer_(printer) {}
     TFont Font;
     // Writes text with its top-left corner at (x, y) in printer dots.
     void TextOut(int x, int y, const QString& text);
+    // Draws the part `part` of a document laid out at the printer's resolution (the part in the
+    // document's own dots) with the part's top-left corner at (x, y). The printer keeps the document
+    // until the job is over.
+    void Draw(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part);
 
 private:
     TPrinter& printer_;
@@ -65,6 +72,7 @@ protected:
     friend class TCanvas;
     friend class TLoadingPrinter;
     virtual void DrawText(int x, int y, const QString& text, const TFont& font) = 0;
+    virtual void DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) = 0;
 
 private:
     TCanvas canvas_;
@@ -98,6 +106,7 @@ public:
 
 protected:
     void DrawText(int x, int y, const QString& text, const TFont& font) override;
+    void DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) override;
 
 private:
     std::optional<QStringList> places_;

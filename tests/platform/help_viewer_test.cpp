@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -502,63 +504,162 @@ TEST_F(Viewer, PrintsTheTopicInViewAndOnlyItsLines) {
         row.Go();
         Key(Qt::Key_P, Qt::ControlModifier);
 
-        // One job, however many pages it takes.
+        // One job, however many pages it takes, each page one part of the topic.
         EXPECT_EQ(printer->Begun, 1);
         EXPECT_EQ(printer->Ended, 1);
         EXPECT_EQ(printer->Aborted, 0);
         EXPECT_EQ(printer->Pages, row.Pages);
-        ASSERT_GE(printer->Texts.size(), static_cast<size_t>(row.Lines.size()));
+        EXPECT_EQ(printer->Documents.size(), static_cast<size_t>(row.Pages));
+        const std::vector<TRecordingPrinter::Line> lines = printer->DocumentLines();
+        ASSERT_GE(lines.size(), static_cast<size_t>(row.Lines.size()));
         for (int i = 0; i < row.Lines.size(); ++i) {
-            EXPECT_EQ(printer->Texts[i].Text, row.Lines[i]);
-            EXPECT_EQ(printer->Texts[i].Page, 1);
+            EXPECT_EQ(lines[i].Text, row.Lines[i]);
+            EXPECT_EQ(lines[i].Page, 1);
         }
-        EXPECT_EQ(printer->Texts.back().Text, row.Last);
-        EXPECT_EQ(printer->Texts.back().Page, row.Pages);
-        // The heading in a larger type than its text; every line on its page, below the one before it
-        // on the same page, and a new page starting again at the top.
-        EXPECT_GT(printer->Texts[0].Font.Size, printer->Texts[1].Font.Size);
-        for (size_t i = 1; i < printer->Texts.size(); ++i) {
-            const TRecordingPrinter::Text &before = printer->Texts[i - 1], &text = printer->Texts[i];
-            SCOPED_TRACE(text.Text.toStdString());
-            EXPECT_LT(text.Y, printer->Height);
-            if (text.Page == before.Page) {
-                EXPECT_GE(text.Y, before.Y);
+        EXPECT_EQ(lines.back().Text, row.Last);
+        EXPECT_EQ(lines.back().Page, row.Pages);
+        // The heading in a larger type than its text; every line whole on its page, below the one
+        // before it on the same page, and a new page starting again at the top.
+        EXPECT_GT(lines[0].Size, lines[1].Size);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            const TRecordingPrinter::Line &before = lines[i - 1], &line = lines[i];
+            SCOPED_TRACE(line.Text.toStdString());
+            EXPECT_TRUE(line.Whole);
+            EXPECT_LT(line.Y + line.Height, printer->Height);
+            if (line.Page == before.Page) {
+                EXPECT_GE(line.Y, before.Y + before.Height);
             } else {
-                EXPECT_EQ(text.Page, before.Page + 1);
-                EXPECT_LT(text.Y, before.Y);
-                EXPECT_EQ(text.Y, printer->Texts[0].Y);
+                EXPECT_EQ(line.Page, before.Page + 1);
+                EXPECT_LT(line.Y, before.Y);
+                EXPECT_EQ(line.Y, lines[0].Y);
             }
         }
+        // Nothing of another topic, and no line twice: the last filler is the topic's last line.
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const TRecordingPrinter::Line& line) { return line.Text == row.Last; }),
+                  1);
     }
+}
+
+// On paper a topic keeps what the screen shows: its bold and italic type, its tables with their borders
+// and its pictures.
+TEST_F(Viewer, PrintsATopicsTypeTablesAndPicturesAsTheScreenShowsThem) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Path(QStringLiteral("red.png"))));
+    // One the screen does not show, in a folder below: not on paper either.
+    ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("pictures")));
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(Path(QStringLiteral("pictures/blue.png"))));
+    Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Rich topic</h1>"
+                    "<p>A plain line.</p><p><b>A bold line.</b></p><p><i>An italic line.</i></p>"
+                    "<table border=\"1\" cellspacing=\"0\"><tr><th>Spine</th><th>Length</th></tr>"
+                    "<tr><td>Forty-five</td><td>Twenty-eight</td></tr></table>"
+                    "<p><img src=\"red.png\"><img src=\"pictures/blue.png\"></p>"
+                    "<p>After the picture.</p></body></html>");
+    ScopedRecordingPrinter printer;
+    Open(HELP_CONTENTS, 0);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(printer->Ended, 1);
+    ASSERT_EQ(printer->Documents.size(), 1u);
+
+    struct Expected {
+        QString Text;
+        bool Bold, Italic, InTable;
+    };
+    const Expected expected[] = {
+        {QStringLiteral("Rich topic"), true, false, false},
+        {QStringLiteral("A plain line."), false, false, false},
+        {QStringLiteral("A bold line."), true, false, false},
+        {QStringLiteral("An italic line."), false, true, false},
+        {QStringLiteral("Spine"), true, false, true},
+        {QStringLiteral("Length"), true, false, true},
+        {QStringLiteral("Forty-five"), false, false, true},
+        {QStringLiteral("Twenty-eight"), false, false, true},
+        {QStringLiteral("After the picture."), false, false, false},
+    };
+    const std::vector<TRecordingPrinter::Line> lines = printer->DocumentLines();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].Text.toStdString());
+        EXPECT_EQ(lines[i].Text, expected[i].Text);
+        EXPECT_EQ(lines[i].Bold, expected[i].Bold);
+        EXPECT_EQ(lines[i].Italic, expected[i].Italic);
+        EXPECT_EQ(lines[i].InTable, expected[i].InTable);
+    }
+    // A table's cells side by side, its rows one below the other.
+    EXPECT_EQ(lines[4].Y, lines[5].Y);
+    EXPECT_GT(lines[5].X, lines[4].X);
+    EXPECT_GT(lines[6].Y, lines[4].Y);
+
+    // The page as the printer draws it: the table's borders run across it above and below its rows,
+    // and the picture is there, at its size on the screen (40 pixels at 96 dpi: 125 dots), without the
+    // one the screen refused.
+    const TRecordingPrinter::Document& drawn = printer->Documents[0];
+    QImage page(2550, printer->Height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.translate(drawn.X - drawn.Part.x(), drawn.Y - drawn.Part.y());
+        drawn.Document->drawContents(&painter, drawn.Part);
+    }
+    const auto darkRun = [&](int y) { // the longest run of dark dots of a row
+        int longest = 0, run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    const auto borderBetween = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            if (darkRun(y) > lines[5].X - lines[4].X)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(borderBetween(lines[3].Y + lines[3].Height, lines[4].Y)) << "no border above the table";
+    EXPECT_TRUE(borderBetween(lines[4].Y + lines[4].Height, lines[6].Y)) << "no border between its rows";
+    EXPECT_TRUE(borderBetween(lines[6].Y + lines[6].Height, lines[8].Y)) << "no border below the table";
+    QRect red;
+    int blue = 0;
+    for (int y = lines[6].Y; y < lines[8].Y; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y) == QColor(Qt::red))
+                red |= QRect(x, y, 1, 1);
+            blue += page.pixelColor(x, y) == QColor(Qt::blue);
+        }
+    EXPECT_NEAR(red.width(), 125, 2);
+    EXPECT_NEAR(red.height(), 125, 2);
+    EXPECT_EQ(blue, 0);
 }
 
 TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
     struct Row {
         const char* What;
         TRecordingPrinter::Refuse At;
-        int AtText;
+        int AtPart;
         QString Report;
         int Aborted;
     };
     const Row rows[] = {
         {.What = "no job",
          .At = TRecordingPrinter::Refuse::BeginDoc,
-         .AtText = 0,
+         .AtPart = 0,
          .Report = QStringLiteral("The printer refused the print job."),
          .Aborted = 0},
         {.What = "no second page",
          .At = TRecordingPrinter::Refuse::NewPage,
-         .AtText = 0,
+         .AtPart = 0,
          .Report = QStringLiteral("The printer could not start a new page."),
          .Aborted = 1},
         {.What = "the second page stops",
-         .At = TRecordingPrinter::Refuse::TextOut,
-         .AtText = 61, // the last line, on the second page
+         .At = TRecordingPrinter::Refuse::Draw,
+         .AtPart = 1, // the topic's part on the second page
          .Report = QStringLiteral("The printer stopped."),
          .Aborted = 1},
         {.What = "the job of two pages is not printed",
          .At = TRecordingPrinter::Refuse::EndDoc,
-         .AtText = 0,
+         .AtPart = 0,
          .Report = QStringLiteral("The printer could not print the job."),
          .Aborted = 1},
     };
@@ -566,7 +667,7 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         SCOPED_TRACE(row.What);
         ScopedRecordingPrinter printer;
         printer->RefuseAt = row.At;
-        printer->RefuseAtText = row.AtText;
+        printer->RefuseAtDocument = row.AtPart;
         ScopedMessageRecorder boxes;
         HelpBrowser& viewer = Open(HELP_CONTEXT, 3);
 
@@ -585,10 +686,10 @@ TEST_F(Viewer, APrinterThatRefusesEndsInTheErrorReportAndTheViewerCarriesOn) {
         Key(Qt::Key_F1);
         EXPECT_EQ(viewer.TopicTitle(), QStringLiteral("Contents"));
         printer->RefuseAt = TRecordingPrinter::Refuse::Nothing;
-        printer->Texts.clear();
+        printer->Documents.clear();
         Key(Qt::Key_P, Qt::ControlModifier);
-        ASSERT_FALSE(printer->Texts.empty());
-        EXPECT_EQ(printer->Texts.front().Text, QStringLiteral("Contents"));
+        ASSERT_FALSE(printer->DocumentLines().empty());
+        EXPECT_EQ(printer->DocumentLines().front().Text, QStringLiteral("Contents"));
         EXPECT_EQ(printer->Ended, 1);
     }
 }
@@ -734,17 +835,18 @@ TEST_F(Viewer, ShippedHelpPrintsItsHeadingsLargerThanItsText) {
         ScopedRecordingPrinter printer;
         Open(row.Command, row.Data);
         Key(Qt::Key_P, Qt::ControlModifier);
-        ASSERT_GT(printer->Texts.size(), 2u);
+        const std::vector<TRecordingPrinter::Line> lines = printer->DocumentLines();
+        ASSERT_GT(lines.size(), 2u);
         // The last line with the text: the contents name a topic in its list before its heading.
         const auto sizeOf = [&](const QString& text) {
-            for (auto printed = printer->Texts.rbegin(); printed != printer->Texts.rend(); ++printed)
+            for (auto printed = lines.rbegin(); printed != lines.rend(); ++printed)
                 if (printed->Text == text)
-                    return printed->Font.Size;
+                    return printed->Size;
             ADD_FAILURE() << "not printed: " << text.toStdString();
             return 0;
         };
-        const int text = printer->Texts[1].Font.Size;
-        EXPECT_EQ(printer->Texts[0].Text, row.Heading);
+        const int text = lines[1].Size;
+        EXPECT_EQ(lines[0].Text, row.Heading);
         EXPECT_GE(text, 8);
         EXPECT_GT(sizeOf(row.Subheading), text);
         EXPECT_GT(sizeOf(row.Heading), sizeOf(row.Subheading));

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -93,6 +95,8 @@ TEST(PrintModule, AModuleThatCannotBeLoadedIsAPrintingError) {
         const std::vector<std::pair<const char*, std::function<void()>>> operations = {
             {"BeginDoc", [&] { printer.BeginDoc(); }},
             {"TextOut", [&] { printer.Canvas().TextOut(10, 10, QStringLiteral("a line")); }},
+            {"Draw",
+             [&] { printer.Canvas().Draw(10, 10, std::make_shared<QTextDocument>(), QRect(0, 0, 100, 100)); }},
             {"NewPage", [&] { printer.NewPage(); }},
             {"EndDoc", [&] { printer.EndDoc(); }},
             {"PageHeight", [&] { printer.PageHeight(); }},

@@ -150,22 +150,64 @@ TEST_F(PrintServiceStateTest, APausedPrinterKeepsTheCardAndPrintSaysSo) {
     EXPECT_FALSE(HasJob("Counter", false));
 }
 
-// The help viewer's Print says the same of a topic, in the same box.
-TEST_F(PrintServiceStateTest, APausedPrinterKeepsAHelpTopicAndPrintSaysSo) {
-    ASSERT_EQ(PrivateCups::Reset({"Counter"}, true), "");
-    ASSERT_EQ(PrivateCups::Check(PrivateCups::Run("cupsdisable", {"Counter"})), "");
+// The help viewer's Print meets the same answers for a topic: the same refusals, and the same box for
+// a paused printer, which keeps the topic.
+TEST_F(PrintServiceStateTest, HelpTopicsMeetTheSameAnswers) {
     TemporaryCurrentDirectory folder("quillmar-help");
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMAR_HELP_SOURCE), QStringLiteral("QUILLMAR.HLP")));
     HelpBrowser& viewer = RealHelpViewer();
     ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("QUILLMAR.HLP"), HELP_CONTEXT, 2));
-    viewer.PrintTopic();
+    struct Case {
+        const char* State;
+        QStringList Command; // on a fresh queue Counter, the default
+        QString Error;       // empty: printed, or kept by a paused printer
+        bool Kept;
+    };
+    const Case cases[] = {
+        {"accepting", {}, {}, false},
+        {"refusing",
+         {"cupsreject", "-r", "Out of toner", "Counter"},
+         "The printer \"Counter\" refused the print job: Destination \"Counter\" is not accepting jobs (Out "
+         "of toner)",
+         false},
+        {"paused", {"cupsdisable", "Counter"}, {}, true},
+        {"no printer",
+         {"lpadmin", "-x", "Counter"},
+         "No printer is installed: add a printer (for example a CUPS-PDF queue) and make it the default",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.State);
+        boxes->Records.clear();
+        ASSERT_EQ(PrivateCups::Reset({"Counter"}, true), "");
+        if (!c.Command.isEmpty()) {
+            ASSERT_EQ(PrivateCups::Check(PrivateCups::Run(c.Command[0], c.Command.mid(1))), "");
+        }
+        if (c.Error.isEmpty()) {
+            EXPECT_NO_THROW(viewer.PrintTopic());
+            EXPECT_TRUE(HasJob("Counter", true)) << "no job titled " << docName.toStdString();
+        } else {
+            try {
+                viewer.PrintTopic();
+                ADD_FAILURE() << "Print succeeded";
+            } catch (const EPrinter& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()), c.Error);
+            }
+        }
+        if (c.Kept) {
+            ASSERT_EQ(boxes->Records.size(), 1u);
+            EXPECT_EQ(boxes->Records[0].text, Paused.arg(""));
+            EXPECT_EQ(boxes->Records[0].flags, MB_OK | MB_ICONINFORMATION);
+            EXPECT_TRUE(HasJob("Counter", false));
+            EXPECT_EQ(PrivateCups::Check(PrivateCups::Run("cancel", {"-a", "Counter"})), "");
+            EXPECT_FALSE(HasJob("Counter", false));
+        } else {
+            EXPECT_TRUE(boxes->Records.empty()) << boxes->Records.front().text.toStdString();
+        }
+        EXPECT_FALSE(Printer().Printing());
+        EXPECT_EQ(TemporaryFiles(), QStringList()) << "the job's PDF was left behind";
+    }
     viewer.Release();
-    ASSERT_EQ(boxes->Records.size(), 1u);
-    EXPECT_EQ(boxes->Records[0].text, Paused.arg(""));
-    EXPECT_EQ(boxes->Records[0].flags, MB_OK | MB_ICONINFORMATION);
-    EXPECT_TRUE(HasJob("Counter", false));
-    EXPECT_EQ(PrivateCups::Check(PrivateCups::Run("cancel", {"-a", "Counter"})), "");
-    EXPECT_FALSE(HasJob("Counter", false));
 }
 
 } // namespace

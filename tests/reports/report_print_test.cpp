@@ -147,7 +147,12 @@ TEST_F(RealPrinterTest, ALongHelpTopicBecomesOnePdfOfSeveralPages) {
         viewer.PrintTopic();
         ASSERT_EQ(recorded->Begun, 1);
         recordedPages = recorded->Pages;
-        lastLine = recorded->Texts.back().Text;
+        const std::vector<TRecordingPrinter::Line> lines = recorded->DocumentLines();
+        ASSERT_FALSE(lines.empty());
+        lastLine = lines.back().Text;
+        // Its tables break between rows: no line is cut at the foot of a page.
+        for (const TRecordingPrinter::Line& line : lines)
+            EXPECT_TRUE(line.Whole) << "cut at the foot of page " << line.Page << ": " << line.Text.toStdString();
     }
     ASSERT_GT(recordedPages, 1);
     viewer.PrintTopic(); // the same topic on the real printer
@@ -162,6 +167,57 @@ TEST_F(RealPrinterTest, ALongHelpTopicBecomesOnePdfOfSeveralPages) {
     const QString last = RunTool("pdftotext", {"-f", pages, "-l", pages, pdf, "-"});
     EXPECT_TRUE(first.simplified().startsWith(QStringLiteral("Easton® arrows"))) << first.toStdString();
     EXPECT_TRUE(Simplified(last).contains(Simplified(lastLine))) << last.toStdString();
+}
+
+// A topic with bold and italic type, a table and more lines than a page holds comes out as the screen
+// shows it: the bold and the italic faces are in the PDF, and every line of the topic and every cell
+// of the table is there once, in order, over more than one page.
+TEST_F(RealPrinterTest, AHelpTopicKeepsItsTypeAndTablesOnPaper) {
+    TemporaryCurrentDirectory folder("quillmar-help");
+    QByteArray html = "<html><head><style>body { font-family: \"Liberation Sans\"; font-size: 10pt; }</style>"
+                      "</head><body><h1><a name=\"contents\"></a>Shaft topic</h1>"
+                      "<p>Plainword opens the topic.</p><p><b>Boldword stands out.</b></p>"
+                      "<p><i>Italicword leans.</i></p>"
+                      "<table border=\"1\" cellspacing=\"0\"><tr><th>Spine</th><th>Length</th></tr>"
+                      "<tr><td>Cellfortyfive</td><td>Celltwentyeight</td></tr></table>";
+    QStringList expected = {"Shaft topic", "Plainword opens the topic.", "Boldword stands out.",
+                            "Italicword leans.", "Spine", "Length", "Cellfortyfive", "Celltwentyeight"};
+    for (int i = 1; i <= 90; ++i) {
+        html += "<p>Filler line " + QByteArray::number(i) + " of the topic</p>";
+        expected << QStringLiteral("Filler line %1 of the topic").arg(i);
+    }
+    QFile file(QStringLiteral("TOPIC.HLP"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(html + "</body></html>") > 0);
+    file.close();
+    HelpBrowser& viewer = RealHelpViewer();
+    ASSERT_TRUE(viewer.ShowHelp(QStringLiteral("TOPIC.HLP"), HELP_CONTENTS, 0));
+    viewer.PrintTopic();
+    viewer.Release();
+
+    const QString pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF named " << docName.toStdString() << "-job_*.pdf in ~/PDF";
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(RunTool("pdfinfo", {pdf}));
+    ASSERT_TRUE(pages.hasMatch());
+    EXPECT_GT(pages.captured(1).toInt(), 1);
+    // pdffonts: one line for each font, its name first and "yes" for embedded in the fourth-last column.
+    const QString fonts = RunTool("pdffonts", {pdf});
+    const auto embedded = [&](const char* face) {
+        return fonts.contains(QRegularExpression(QStringLiteral("^\\S*%1\\S*\\s.*\\syes\\s+\\S+\\s+\\S+\\s+\\d+\\s+\\d+$")
+                                                     .arg(QLatin1String(face)),
+                                                 QRegularExpression::MultilineOption));
+    };
+    EXPECT_TRUE(embedded("Bold")) << fonts.toStdString();
+    EXPECT_TRUE(embedded("Italic")) << fonts.toStdString();
+    // Every line once, in the topic's order; the table's cells row by row.
+    const QString text = Simplified(RunTool("pdftotext", {"-layout", pdf, "-"}));
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const qsizetype found = text.indexOf(line, at);
+        ASSERT_GE(found, 0) << "not found in order: " << line.toStdString() << "\nin:\n" << text.toStdString();
+        EXPECT_EQ(text.indexOf(line, found + 1), -1) << "printed twice: " << line.toStdString();
+        at = found + line.size();
+    }
 }
 
 // A job dropped half-way (a failure while its pages are made) must not reach the printer. The queue

@@ -3,16 +3,12 @@
 #include "platform/printer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGlyphRun>
 #include <QImage>
-#include <QRawFont>
-#include <QTextBlock>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextLayout>
-#include <algorithm>
-#include <vector>
+#include <memory>
 
 namespace help {
 
@@ -25,81 +21,64 @@ constexpr int PrintTop = 75;
 constexpr int PrintWidth = 2250; // 7.5 inches: inside the printable width of A4 and of Letter
 constexpr int PrintPointSize = 10;
 
-// One line of a printed topic, in dots from the topic's top-left corner.
-struct PrintLine {
-    int X, Y, Height;
-    QString Text;
-    TFont Font;
+// What the printed topic is laid out on: a device of the printer's resolution, so that type set in
+// points comes out at its size on paper. It lasts as long as the program, as the documents laid out on
+// it may (a printer keeps them until its job is over).
+QPaintDevice* PrintResolution() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = qRound(PrintDotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return &device;
+}
+
+// The topic laid out for paper. Its pictures come from the help text it was copied from, under the
+// help text's rules, never from a file it would read by itself; once that text is gone, it has none.
+class PrintedTopic : public QTextDocument {
+public:
+    explicit PrintedTopic(QTextDocument& source) : source_(&source) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        return source_ ? source_->resource(type, name) : QVariant();
+    }
+
+private:
+    QPointer<QTextDocument> source_;
 };
 
-// Lays the part of the document between start and end out at the printer's resolution and width and
-// reads its lines back, top to bottom and left to right (table cells row by row).
-std::vector<PrintLine> LayOutForPrinting(QTextDocument& source, int start, int end) {
+// The part of the document between start and end, as the screen shows it (type, tables, pictures),
+// laid out at the printer's resolution on pages of the given size, each line whole on one page.
+std::shared_ptr<QTextDocument> TopicForPrinting(QTextDocument& source, int start, int end, QSize page) {
     QTextCursor selection(&source);
     selection.setPosition(start);
     selection.setPosition(end, QTextCursor::KeepAnchor);
 
-    QImage device(1, 1, QImage::Format_Mono);
-    const int dotsPerMeter = qRound(PrintDotsPerInch / 0.0254);
-    device.setDotsPerMeterX(dotsPerMeter);
-    device.setDotsPerMeterY(dotsPerMeter);
-    QTextDocument page;
-    page.documentLayout()->setPaintDevice(&device);
+    auto topic = std::make_shared<PrintedTopic>(source);
+    topic->documentLayout()->setPaintDevice(PrintResolution());
     // The page's type in points, so that it scales to the printer: the screen's is set in pixels.
     QFont type = source.defaultFont();
     type.setPointSize(PrintPointSize);
-    page.setDefaultFont(type);
-    page.setDocumentMargin(0);
-    QTextCursor(&page).insertFragment(selection.selection());
-    page.setTextWidth(PrintWidth);
-
-    std::vector<PrintLine> lines;
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        const QPointF corner = page.documentLayout()->blockBoundingRect(block).topLeft();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            QString text = block.text().mid(line.textStart(), line.textLength());
-            text.remove(QChar::ObjectReplacementCharacter).remove(QChar::LineSeparator);
-            text.replace(QChar::Nbsp, QLatin1Char(' '));
-            if (text.trimmed().isEmpty())
-                continue;
-            // The font the line was laid out in: that of most of its glyphs.
-            TFont font{type.family(), PrintPointSize};
-            const QList<QGlyphRun> runs = layout->glyphRuns(line.textStart(), line.textLength());
-            const auto most =
-                std::max_element(runs.begin(), runs.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
-                    return a.glyphIndexes().size() < b.glyphIndexes().size();
-                });
-            if (most != runs.end()) {
-                const QRawFont raw = most->rawFont();
-                font.Name = raw.familyName();
-                font.Size = std::max(1, qRound(raw.pixelSize() * 72.0 / PrintDotsPerInch));
-            }
-            lines.push_back({qRound(corner.x() + line.x()), qRound(corner.y() + line.y()),
-                             qCeil(line.height()), text.trimmed(), font});
-        }
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const PrintLine& a, const PrintLine& b) {
-        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
-    });
-    return lines;
+    topic->setDefaultFont(type);
+    topic->setDocumentMargin(0);
+    QTextCursor(topic.get()).insertFragment(selection.selection());
+    topic->setPageSize(page);
+    return topic;
 }
 
 } // namespace
 
 void PrintSection(QTextDocument& document, int start, int end) {
-    const std::vector<PrintLine> lines = LayOutForPrinting(document, start, end);
-    const QString notice = PrintJob([&lines](TPrinter& printer) {
-        const int bottom = printer.PageHeight() - PrintTop;
-        int pageTop = 0; // the topic's y at the top of the page
-        for (const PrintLine& line : lines) {
-            if (line.Y + line.Height - pageTop + PrintTop > bottom && line.Y > pageTop) {
+    const QString notice = PrintJob([&](TPrinter& printer) {
+        const QSize page(PrintWidth, printer.PageHeight() - 2 * PrintTop);
+        const std::shared_ptr<QTextDocument> topic = TopicForPrinting(document, start, end, page);
+        for (int i = 0; i < topic->pageCount(); ++i) {
+            if (i > 0)
                 printer.NewPage();
-                pageTop = line.Y;
-            }
-            printer.Canvas().Font = line.Font;
-            printer.Canvas().TextOut(PrintLeft + line.X, PrintTop + line.Y - pageTop, line.Text);
+            printer.Canvas().Draw(PrintLeft, PrintTop, topic, QRect(QPoint(0, i * page.height()), page));
         }
     });
     // Queued on a paused printer: the reader must know it will not come out yet.

@@ -1,7 +1,7 @@
 #pragma once
-// Printing a topic: the part of the help text from its heading to the end of its section, laid out at
-// the printer's resolution and width, on the application's printer as one job of as many pages as it
-// takes.
+// Printing a topic: the part of the help text from its heading to the end of its section, as the
+// screen shows it (its type, tables and pictures), laid out at the printer's resolution and width, on
+// the application's printer as one job of as many pages as it takes.
 
 class QTextDocument;
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <QTextDocument>
 #include <cups/cups.h>
 #include <utility>
 
@@ -118,7 +119,7 @@ QString TQtPrinter::EndDoc() {
         throw EPrinter(NoJob);
     // The job is over whatever happens now: a refusal leaves the printer free for the next one.
     const Queue queue = *std::exchange(queue_, std::nullopt);
-    const std::vector<std::vector<PageText>> pages = std::move(pages_);
+    const std::vector<Page> pages = std::move(pages_);
     pages_.clear();
 
     // The document, drawn into a private file that goes when the job has been handed over or refused.
@@ -142,10 +143,16 @@ QString TQtPrinter::EndDoc() {
             painter.end();
             throw EPrinter(QStringLiteral("The print job could not be made: a page could not be started"));
         }
-        for (const PageText& text : pages[page]) {
+        for (const PageText& text : pages[page].Texts) {
             painter.setFont(QFont(text.Font.Name, text.Font.Size));
             // (x, y) is the text's top-left corner; Qt draws from the baseline.
             painter.drawText(text.X, text.Y + painter.fontMetrics().ascent(), text.Text);
+        }
+        for (const PageDocument& part : pages[page].Documents) {
+            painter.save();
+            painter.translate(part.X - part.Part.x(), part.Y - part.Part.y());
+            part.Document->drawContents(&painter, part.Part);
+            painter.restore();
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
@@ -191,7 +198,13 @@ int TQtPrinter::PageHeight() {
 void TQtPrinter::DrawText(int x, int y, const QString& text, const TFont& font) {
     if (!queue_)
         throw EPrinter(NoJob);
-    pages_.back().push_back({x, y, text, font});
+    pages_.back().Texts.push_back({x, y, text, font});
+}
+
+void TQtPrinter::DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) {
+    if (!queue_)
+        throw EPrinter(NoJob);
+    pages_.back().Documents.push_back({x, y, std::move(document), part});
 }
 
 TPrinter* QuillmarNewPrinter() {

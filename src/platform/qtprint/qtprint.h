@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
 
 protected:
     void DrawText(int x, int y, const QString& text, const TFont& font) override;
+    void DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) override;
 
 private:
     struct Queue {
@@ -46,9 +48,18 @@ private:
         QString Text;
         TFont Font;
     };
+    struct PageDocument {
+        int X, Y;
+        std::shared_ptr<QTextDocument> Document;
+        QRect Part;
+    };
+    struct Page {
+        std::vector<PageText> Texts;
+        std::vector<PageDocument> Documents;
+    };
 
-    std::optional<Queue> queue_;               // the open job's queue; empty when no job is open
-    std::vector<std::vector<PageText>> pages_; // the open job's pages, the last one in hand
+    std::optional<Queue> queue_; // the open job's queue; empty when no job is open
+    std::vector<Page> pages_;    // the open job's pages, the last one in hand
 };
 
 // What the loader looks up: a new real printer, owned by the caller.
