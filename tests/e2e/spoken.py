@@ -12,7 +12,8 @@ sound device, and what Orca says read from its debug log:
   after Escape, in the wood window and in the chart window;
 - the help viewer: Tab onto a link, Return, and the heading of the topic reached is spoken; so is the
   heading Back, Forward and Contents reach; Ctrl+F says the find box, and what it finds is spoken as the
-  match reached ("2 of 26 in this topic"); the toolbar's buttons are said by their captions.
+  match reached ("2 of 26 in this topic"); the toolbar's buttons are said by their captions; Tab reaches
+  a link far below the view, and Down after it reads on.
 
 Orca opens its debug file as Python opens any file: block-buffered, so a file on disk shows its lines
 only when a buffer fills or Orca ends. The file given here is a pseudo-terminal, which Python writes
@@ -274,6 +275,19 @@ def main():
             for name in ("Contents", "Back", "Print", "Find"):
                 check.that(f"help: the toolbar's {name} button is named", heard(names, name, "push button"),
                            repr(names))
+            # Tab walks every link of the topic, those out of view too: the wood topic opens on its
+            # heading, and its first link is far below the view. Down after it reads on.
+            orca.after(lambda: q.key("F1"), quiet=1.5)
+            for _ in range(12):
+                said = orca.after(lambda: q.key("Tab"), quiet=1)
+                if heard(said, link, "link"):
+                    break
+            orca.after(lambda: q.key("Return"), quiet=2, awaited=link)
+            said = orca.after(lambda: q.key("Tab"), quiet=1.5)
+            check.that("help: Tab reaches the topic's first link, out of view", heard(said, "Printing", "link"),
+                       repr(said))
+            said = orca.after(lambda: q.key("Down"), quiet=1.5)
+            check.that("help: Down after a link reads on", any(line.strip() for line in said), repr(said))
             q.alive()
     except KeyboardInterrupt:
         check.failures.append("interrupted")

@@ -674,6 +674,13 @@ void LinkFocused(HelpText* text) {
     }
 }
 
+void LinkLeft(HelpText* text) {
+    if (!QAccessible::isActive() || !text->hasFocus())
+        return;
+    QAccessibleEvent event(text, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 void PlaceReached(HelpText* text, bool ahead) {
     if (!QAccessible::isActive() || !text->hasFocus() || text->TakeFocusToldAhead())
         return;

@@ -3,7 +3,8 @@
 // goes to is the help file the viewer has checked, and it is given the text that was checked, never
 // what the file holds by then; pictures and style sheets load only from the help file's own folder, as
 // regular files of bounded size; everything else is refused. Tooltips from the file show as plain
-// text; Tab goes through the links in view. A screen reader reads it as a document (accessible.h).
+// text; Tab and Shift+Tab go through every link of the topic read, in order, scrolling each into view.
+// A screen reader reads it as a document (accessible.h).
 
 #include "platform/help/check.h"
 
@@ -60,8 +61,14 @@ private:
         int Start, End;
         QString Href;
     };
-    std::vector<Link> LinksBetween(int top, int bottom) const;
+    std::vector<Link> LinksBetween(int first, int last) const;
+    // Where the reader reads: the caret while it is in view, else the top (ahead) or the bottom of the view.
+    int ReadingPlace(bool ahead) const;
+    // The first and last positions of the topic that holds a position, with the topics under it.
+    std::pair<int, int> TopicAround(int position) const;
+    void CursorMoved();
     bool focusToldAhead_ = false;
+    bool onLink_ = false; // Tab put the cursor on a link, and it has not moved off since
 };
 
 } // namespace help
