@@ -171,6 +171,54 @@ TEST_F(HelpReader, LinksAndTablesAreObjectsInTheTextsOrder) {
     EXPECT_EQ(ChildrenOf(Document()), (std::vector<Seen>{{QAccessible::Link, QStringLiteral("only link")}}));
 }
 
+// A table headed by its first column is named by those headings, each once, and each of its cells is
+// headed by its row's first cell; a table headed by its first row heads every column, the first cell
+// of a column too, since a reader asks for a column's heading by that cell. Once the viewer is closed,
+// nothing of its text is shown.
+TEST_F(HelpReader, TablesAreNamedAndHeadedByTheirHeadingCells) {
+    Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Contents</h1>"
+                    "<table border=\"1\"><tr><th>Bow weight</th><td>40-44</td><td>45-49</td></tr>"
+                    "<tr><th>Band</th><td>0</td><td>1</td></tr>"
+                    "<tr><th>Bow weight</th><td>50-54</td><td>55-59</td></tr></table>"
+                    "<table border=\"1\"><tr><th>Shaft</th><th>Weight</th></tr>"
+                    "<tr><td>2114</td><td>285</td></tr></table></body></html>");
+    HelpBrowser& viewer = Open();
+    QAccessibleInterface* document = Document();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->childCount(), 2);
+    QAccessibleTableInterface* rows = document->child(0)->tableInterface();
+    QAccessibleTableInterface* columns = document->child(1)->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(document->child(0)->text(QAccessible::Name), QStringLiteral("Bow weight, Band"));
+    EXPECT_EQ(document->child(1)->text(QAccessible::Name), QStringLiteral("Shaft, Weight"));
+
+    const auto names = [](const QList<QAccessibleInterface*>& cells) {
+        QStringList named;
+        for (QAccessibleInterface* cell : cells)
+            named << cell->text(QAccessible::Name);
+        return named;
+    };
+    QAccessibleTableCellInterface* band = rows->cellAt(1, 2)->tableCellInterface();
+    EXPECT_EQ(names(band->rowHeaderCells()), QStringList{QStringLiteral("Band")});
+    EXPECT_TRUE(band->columnHeaderCells().isEmpty());
+    EXPECT_EQ(rows->rowDescription(2), QStringLiteral("Bow weight"));
+    for (int column = 0; column < 2; ++column) {
+        QAccessibleTableCellInterface* first = columns->cellAt(0, column)->tableCellInterface();
+        EXPECT_EQ(names(first->columnHeaderCells()), QStringList{columns->columnDescription(column)});
+        EXPECT_TRUE(first->rowHeaderCells().isEmpty());
+    }
+    EXPECT_EQ(names(columns->cellAt(1, 1)->tableCellInterface()->columnHeaderCells()),
+              QStringList{QStringLiteral("Weight")});
+
+    QAccessibleInterface* cell = columns->cellAt(1, 0);
+    EXPECT_FALSE(cell->state().invisible);
+    EXPECT_FALSE(cell->state().offscreen);
+    viewer.Window()->close();
+    EXPECT_TRUE(cell->state().invisible);
+    EXPECT_TRUE(cell->state().offscreen);
+}
+
 TEST_F(HelpReader, ALinksJumpGoesWhereAClickGoes) {
     HelpBrowser& viewer = Open();
     struct Row {
