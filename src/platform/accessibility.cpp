@@ -9,6 +9,9 @@
 #include "platform/radiogroup.h"
 #include "platform/readonlytable.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -466,6 +469,40 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// Qt tells a reader that a control shown is showing again, but not that it is visible: a reader that
+// read its states while it was hidden keeps it invisible (Orca's flat review then passes over it, and
+// what is on it). Each widget shown is told visible as Qt's bridge tells the other states, over its
+// own connection to the bus, as the object Qt's bridge names by the interface's id.
+void TellVisible(QWidget* widget, bool visible) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected())
+        return;
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    if (!control)
+        return;
+    QDBusMessage told = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(control)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    told << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(0))
+         << QVariantMap();
+    bus.send(told);
+}
+
+class ShownTeller : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            auto* panel = static_cast<QWidget*>(watched);
+            TellVisible(panel, true);
+            for (QWidget* child : panel->findChildren<QWidget*>())
+                if (child->isVisible())
+                    TellVisible(child, true);
+        }
+        return false;
+    }
+};
+
 bool MiddleWithin(const QRect& rect, const QRect& band) {
     const int middle = rect.center().y();
     return middle >= band.top() && middle <= band.bottom();
@@ -560,6 +597,7 @@ void TellAnswer(QWidget* control, const QString& answer) {
 
 void AnnounceWhenShown(TPanel* panel) {
     panel->setProperty(AnnouncedProperty, true);
+    panel->installEventFilter(new ShownTeller(panel));
 }
 
 void Announce(QWidget* widget, const QString& text) {

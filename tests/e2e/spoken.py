@@ -39,8 +39,9 @@ from desktop import Desktop, Failure, chart_lookup, copy_charts, poll, start, st
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
 from screen_reader import Check, prepare  # noqa: E402
 
-# A line of what Orca speaks: SPEECH OUTPUT: 'the text' then the voice, or nothing.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*|voice=.*)?$")
+# A line of what Orca speaks: SPEECH OUTPUT: 'the text' then the voice (in brackets for flat review's
+# lines), or nothing.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*|voice=.*)?$")
 
 
 class Orca:
@@ -204,6 +205,13 @@ def main():
             check.that("wood Compute: the shaft and the spine are spoken",
                        heard(said, wood["Shaft"], wood["Spine"].rstrip("#")),
                        f"expected {wood['Shaft']} and {wood['Spine']} in {said}")
+            # Flat review reaches the answer too, line by line down from the focus (Compute, above it).
+            reviewed = []
+            for key in ["KP_Up"] + ["KP_Prior"] * 10:
+                reviewed += orca.after(lambda: q.key(key), quiet=0.5, timeout=4)
+                if heard(reviewed, wood["Shaft"]):
+                    break
+            check.that("wood: flat review reaches the shaft", heard(reviewed, wood["Shaft"]), repr(reviewed))
             failed_print(check, q, orca, WOOD)
             orca.after(lambda: q.key("alt+c"), awaited=main_window)
             q.expect_front(MAIN)
