@@ -264,6 +264,9 @@ def main():
                                        ("F1", "Contents", contents)):
                 said = orca.after(lambda: q.key(key), quiet=2)
                 check.that(f"help: {name} speaks the heading reached", heard(said, heading), repr(said))
+                # Alt+Left and Alt+Right are no arrows to the reader: no character is read as a caret move.
+                check.that(f"help: {name} says no stray character",
+                           not any(len(line.strip()) == 1 for line in said), repr(said))
             # Find: the box is spoken, then what it finds, as the count and as the match reached.
             said = orca.after(lambda: q.key("ctrl+f"), quiet=2)
             check.that("help: Ctrl+F speaks the find box", heard(said, "Find"), repr(said))

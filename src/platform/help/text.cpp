@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
 #include <QToolTip>
@@ -203,6 +204,28 @@ bool HelpText::focusNextPrevChild(bool next) {
         setTextCursor(plain);
     }
     return QTextEdit::focusNextPrevChild(next);
+}
+
+void HelpText::Untold(const std::function<void()>& change) {
+    QObject* control = nullptr;
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            control = child;
+    {
+        // The text's control tells the text of the caret's moves, and the text tells a reader.
+        const QSignalBlocker untold(control);
+        change();
+    }
+    onLink_ = false;
+    viewport()->update();
+}
+
+void HelpText::PlaceCaretUntold(int position) {
+    Untold([this, position] {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        setTextCursor(cursor);
+    });
 }
 
 // The cursor moved off the link Tab put it on (an arrow, a click): the text has the focus again.

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // True once, after a followed link has told a reader of the focus ahead of the jump: the place the
     // jump reaches is then not told again (a reader drops the earlier of two such events).
     bool TakeFocusToldAhead() { return std::exchange(focusToldAhead_, false); }
+    // Makes a change (Back, Forward, the caret put where they reach) with no word to a reader of the
+    // caret's moves: Back and Forward come by Alt+Left and Alt+Right, which a reader takes for arrows,
+    // and would say the character reached. The place reached is told as a place (PlaceReached in
+    // accessible.h).
+    void Untold(const std::function<void()>& change);
+    void PlaceCaretUntold(int position);
     // Alt+Up: the help has no home page; F1 goes to its contents.
     void home() override {}
 
