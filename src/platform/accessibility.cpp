@@ -201,7 +201,8 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelledBy(QWidget* c
     return found;
 }
 
-// Qt's own interface for a control, as Qt's factories make it: ours stands aside while it is made.
+// Qt's own interface for a control, as Qt's factories make it: ours stands aside while it is made. Qt
+// keeps it by its id; the control's interface, the one its events and a reader reach, is then ours.
 bool makingQtsOwn = false;
 QAccessibleInterface* QtsOwn(QObject* object) {
     const QScopedValueRollback aside(makingQtsOwn, true);
