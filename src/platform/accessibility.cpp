@@ -9,10 +9,16 @@
 #include "platform/radiogroup.h"
 #include "platform/readonlytable.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -181,6 +187,173 @@ public:
     }
 };
 
+// The label that stands for a control (its focus control), as the relation a reader reads the control's
+// name by; none when no label of its window stands for it.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelledBy(QWidget* control,
+                                                                      QAccessible::Relation match) {
+    if (!(match & QAccessible::Label))
+        return {};
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+    for (TCustomLabel* label : control->window()->findChildren<TCustomLabel*>())
+        if (label->FocusControl() == control)
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(label))
+                found.append({named, QAccessible::Label});
+    return found;
+}
+
+// Qt's own interface for a control, as Qt's factories make it: ours stands aside while it is made. Qt
+// keeps it by its id; the control's interface, the one its events and a reader reach, is then ours.
+bool makingQtsOwn = false;
+QAccessibleInterface* QtsOwn(QObject* object) {
+    const QScopedValueRollback aside(makingQtsOwn, true);
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// An interface that answers as another does (Qt's own, whose classes are not ours to build on), but for
+// what a subclass says otherwise. The other is held by its id: gone, this one is no longer valid.
+class Forwarding : public QAccessibleInterface {
+public:
+    explicit Forwarding(QAccessibleInterface* inner) : inner_(QAccessible::uniqueId(inner)) {}
+
+    QAccessibleInterface* Inner() const { return QAccessible::accessibleInterface(inner_); }
+
+    bool isValid() const override { return Inner() && Inner()->isValid(); }
+    QObject* object() const override { return Inner()->object(); }
+    QWindow* window() const override { return Inner()->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return Inner()->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return Inner()->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return Inner()->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return Inner()->parent(); }
+    QAccessibleInterface* child(int index) const override { return Inner()->child(index); }
+    int childCount() const override { return Inner()->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return Inner()->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return Inner()->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { Inner()->setText(t, text); }
+    QRect rect() const override { return Inner()->rect(); }
+    QAccessible::Role role() const override { return Inner()->role(); }
+    QAccessible::State state() const override { return Inner()->state(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return Inner()->interface_cast(type); }
+    QColor foregroundColor() const override { return Inner()->foregroundColor(); }
+    QColor backgroundColor() const override { return Inner()->backgroundColor(); }
+
+private:
+    QAccessible::Id inner_;
+};
+
+// An item of a list box: Qt's, but not enabled while its list is not.
+class ListItemAccessible : public Forwarding {
+public:
+    ListItemAccessible(QAccessibleInterface* item, QWidget* list) : Forwarding(item), list_(list) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = Forwarding::state();
+        if (list_ && !list_->isEnabled())
+            state.disabled = true;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> list_;
+};
+
+// A list box: Qt's list, labelled by its label, its items those above.
+class ListBoxAccessible : public Forwarding, public QAccessibleTableInterface {
+public:
+    explicit ListBoxAccessible(QAccessibleInterface* list) : Forwarding(list) {}
+    ~ListBoxAccessible() override {
+        for (const auto& [item, made] : items_)
+            QAccessible::deleteAccessibleInterface(made);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = Forwarding::relations(match);
+        if (auto* widget = qobject_cast<QWidget*>(object()))
+            found += LabelledBy(widget, match);
+        return found;
+    }
+    QAccessibleInterface* focusChild() const override { return Item(Forwarding::focusChild()); }
+    QAccessibleInterface* childAt(int x, int y) const override { return Item(Forwarding::childAt(x, y)); }
+    QAccessibleInterface* child(int index) const override { return Item(Forwarding::child(index)); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* item = dynamic_cast<const ListItemAccessible*>(child);
+        return Forwarding::indexOfChild(item ? item->Inner() : child);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return Table() ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+        return Forwarding::interface_cast(type);
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface* caption() const override { return Table()->caption(); }
+    QAccessibleInterface* summary() const override { return Table()->summary(); }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return Item(Table()->cellAt(row, column));
+    }
+    int selectedCellCount() const override { return Table()->selectedCellCount(); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (QAccessibleInterface* cell : Table()->selectedCells())
+            cells << Item(cell);
+        return cells;
+    }
+    QString columnDescription(int column) const override { return Table()->columnDescription(column); }
+    QString rowDescription(int row) const override { return Table()->rowDescription(row); }
+    int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
+    int selectedRowCount() const override { return Table()->selectedRowCount(); }
+    int columnCount() const override { return Table()->columnCount(); }
+    int rowCount() const override { return Table()->rowCount(); }
+    QList<int> selectedColumns() const override { return Table()->selectedColumns(); }
+    QList<int> selectedRows() const override { return Table()->selectedRows(); }
+    bool isColumnSelected(int column) const override { return Table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return Table()->isRowSelected(row); }
+    bool selectRow(int row) override { return Table()->selectRow(row); }
+    bool selectColumn(int column) override { return Table()->selectColumn(column); }
+    bool unselectRow(int row) override { return Table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return Table()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override { Table()->modelChange(event); }
+
+private:
+    QAccessibleTableInterface* Table() const { return Inner()->tableInterface(); }
+    // Ours for Qt's item; the items Qt has let go (the list's items changed) go too.
+    QAccessibleInterface* Item(QAccessibleInterface* qts) const {
+        if (!qts)
+            return nullptr;
+        for (auto it = items_.begin(); it != items_.end();)
+            if (!QAccessible::accessibleInterface(it->first)) {
+                QAccessible::deleteAccessibleInterface(it->second);
+                it = items_.erase(it);
+            } else {
+                ++it;
+            }
+        QAccessible::Id& made = items_[QAccessible::uniqueId(qts)];
+        if (!made)
+            made = QAccessible::registerAccessibleInterface(
+                new ListItemAccessible(qts, qobject_cast<QWidget*>(object())));
+        return QAccessible::accessibleInterface(made);
+    }
+
+    mutable std::map<QAccessible::Id, QAccessible::Id> items_; // Qt's item, ours
+};
+
+// A scroll bar: Qt's, labelled by its label.
+class ScrollBarAccessible : public Forwarding {
+public:
+    using Forwarding::Forwarding;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = Forwarding::relations(match);
+        if (auto* widget = qobject_cast<QWidget*>(object()))
+            found += LabelledBy(widget, match);
+        return found;
+    }
+};
+
 // A panel: a group of the controls on it in reading order, named by its caption or by the name the
 // window gives it; or, once it shows a table, a table of its column headers and then the cells of the
 // rows that hold any text.
@@ -194,7 +367,8 @@ public:
     QAccessible::Role role() const override {
         if (IsTable())
             return QAccessible::Table;
-        return Panel()->property(AnnouncedProperty).toBool() ? QAccessible::Notification : QAccessible::Grouping;
+        return Panel()->property(AnnouncedProperty).toBool() ? QAccessible::Notification
+                                                             : QAccessible::Grouping;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface && IsTable())
@@ -252,6 +426,17 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(static_cast<TPanel*>(widget));
+    // Lists and scroll bars are Qt's, with what ours add.
+    if (className == QLatin1String("TListBox") || className == QLatin1String("TScrollBar")) {
+        if (makingQtsOwn)
+            return nullptr;
+        QAccessibleInterface* qts = QtsOwn(widget);
+        if (!qts)
+            return nullptr;
+        if (className == QLatin1String("TScrollBar"))
+            return new ScrollBarAccessible(qts);
+        return new ListBoxAccessible(qts);
+    }
     if (className == QLatin1String("QWidget") && widget->objectName() == AnnouncementName)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     // A radio group is named by its caption; its value is the item chosen.
@@ -284,6 +469,40 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     return nullptr;
 }
+
+// Qt tells a reader that a control shown is showing again, but not that it is visible: a reader that
+// read its states while it was hidden keeps it invisible (Orca's flat review then passes over it, and
+// what is on it). Each widget shown is told visible as Qt's bridge tells the other states, over its
+// own connection to the bus, as the object Qt's bridge names by the interface's id.
+void TellVisible(QWidget* widget, bool visible) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected())
+        return;
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    if (!control)
+        return;
+    QDBusMessage told = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(control)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    told << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(0))
+         << QVariantMap();
+    bus.send(told);
+}
+
+class ShownTeller : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            auto* panel = static_cast<QWidget*>(watched);
+            TellVisible(panel, true);
+            for (QWidget* child : panel->findChildren<QWidget*>())
+                if (child->isVisible())
+                    TellVisible(child, true);
+        }
+        return false;
+    }
+};
 
 bool MiddleWithin(const QRect& rect, const QRect& band) {
     const int middle = rect.center().y();
@@ -379,6 +598,7 @@ void TellAnswer(QWidget* control, const QString& answer) {
 
 void AnnounceWhenShown(TPanel* panel) {
     panel->setProperty(AnnouncedProperty, true);
+    panel->installEventFilter(new ShownTeller(panel));
 }
 
 void Announce(QWidget* widget, const QString& text) {

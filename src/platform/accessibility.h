@@ -6,9 +6,10 @@
 // order. A panel holding a chart (TPanel::SetTable) is a table: the column headers, then one row for each row
 // with any text; empty rows and empty labels are not read. Qt's own controls keep Qt's interfaces: a list, a
 // scroll bar or an edit is named from the label whose focus control it is (TCustomLabel::SetFocusControl),
-// and a list gives the accessible focus to its chosen item itself (TListBox). No control or platform header
-// includes this file: only the program's start-up, the banner's interface, the help viewer's and the
-// windows that tell an answer (TellAnswer) do.
+// and a list gives the accessible focus to its chosen item itself (TListBox). A list and a scroll bar
+// answer through ours, which add the label they are labelled by, and a disabled list's disabled items.
+// No control or platform header includes this file: only the program's start-up, the banner's
+// interface, the help viewer's and the windows that tell an answer (TellAnswer) do.
 
 #include <QAccessibleWidget>
 #include <QList>

@@ -152,6 +152,23 @@ void TListBox::focusInEvent(QFocusEvent* event) {
     QMetaObject::invokeMethod(this, &TListBox::FocusChosenItem, Qt::QueuedConnection);
 }
 
+void TListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (!table)
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    for (int row = 0; row < count(); ++row)
+        if (QAccessibleInterface* item = table->cellAt(row, 0)) {
+            QAccessibleStateChangeEvent told(item, changed);
+            QAccessible::updateAccessibility(&told);
+        }
+}
+
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListWidget::currentChanged(current, previous);
     Describe();

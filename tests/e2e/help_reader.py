@@ -25,7 +25,7 @@ from quillmar import HELP, Quillmar  # noqa: E402
 # What the shipped help file's contents topic holds: its first links, and the table of the main window.
 CONTENTS_LINKS = ["The main window", "Wood arrows", "Easton® arrows"]
 MAIN_TABLE = {(0, 0): "Button", (0, 2): "What it does", (2, 0): "Wood Arrows",
-              (2, 2): "Opens the wood arrows window."}
+              (2, 2): "Opens the wood arrows window.", (5, 0): "No button"}
 
 
 def describe(node):
@@ -152,6 +152,22 @@ def run(args, workdir):
             inner = find(grid.getAccessibleAt(2, 2), lambda n: n.getRoleName() == "link")
             expect(inner is not None and inner.name == "wood arrows",
                    f"the link in a cell is {describe(inner) if inner else None}")
+            headers = [grid.getColumnHeader(column) for column in range(grid.nColumns)]
+            expect([h.name if h else None for h in headers] == ["Button", "Menu", "What it does"],
+                   f"the column headers are {[describe(h) if h else None for h in headers]}")
+
+        def every_table():
+            # Every table of the help has a name, its headings on the bus, and no empty cell.
+            tables = [c for c in children(document) if c.getRoleName() == "table"]
+            expect(len(tables) >= 10, f"only {len(tables)} tables in the help text")
+            for table in tables:
+                grid = table.queryTable()
+                expect(table.name, f"a table of {grid.nRows} rows by {grid.nColumns} columns has no name")
+                headed = [grid.getColumnHeader(c) for c in range(grid.nColumns)] + \
+                         [grid.getRowHeader(r) for r in range(grid.nRows)]
+                expect(any(headed), f"the table {table.name!r} shows no column or row headers")
+                empty = [(c.getIndexInParent(), c.name) for c in children(table) if not c.name.strip()]
+                expect(not empty, f"the table {table.name!r} has empty cells {empty}")
 
         def tab_onto_links():
             q.focus_to(HELP, "document frame", "Help text", key="Tab")
@@ -178,10 +194,35 @@ def run(args, workdir):
             expect(line.startswith('The window "Wood Arrows - QUILLMAR 2.0" finds'),
                    f"the line below the heading reads {line!r}")
 
+        def tab_past_the_view():
+            # The wood topic's first link is far below its heading: Tab goes to it and scrolls it in.
+            pyatspi = desktop._pyatspi()
+
+            def showing(node):
+                return node.getState().contains(pyatspi.STATE_SHOWING)
+
+            printing = [n for n in children(document) if n.getRoleName() == "link" and n.name == "Printing"]
+            expect(printing and not any(map(showing, printing)), "a link 'Printing' is in view before Tab")
+            seen = focus_events(desktop, lambda: q.key("Tab"))
+            expect(seen == [("link", "Printing")], f"Tab gave the focus to {seen}")
+            focused = [n for n in printing if n.getState().contains(pyatspi.STATE_FOCUSED)]
+            expect(len(focused) == 1 and showing(focused[0]), "the link Tab reached is not in view")
+
+        def closed():
+            # Once the viewer is closed, nothing of its text says it is showing.
+            pyatspi = desktop._pyatspi()
+            link = find(document, lambda n: n.getRoleName() == "link")
+            cell = find(document, lambda n: n.getRoleName() == "table cell")
+            q.key("alt+F4")
+            poll("the viewer closed", lambda: not frame.getState().contains(pyatspi.STATE_SHOWING), timeout=5)
+            for part in (link, cell):
+                expect(not part.getState().contains(pyatspi.STATE_SHOWING), f"{describe(part)} says showing")
+
         for what, function in [("the frame", the_frame), ("the document", the_document),
-                               ("the links", the_links), ("a table", the_table),
+                               ("the links", the_links), ("a table", the_table), ("every table", every_table),
                                ("Tab onto the links", tab_onto_links), ("a link's jump", jump),
-                               ("the caret", caret)]:
+                               ("the caret", caret), ("Tab past the view", tab_past_the_view),
+                               ("closed", closed)]:
             check(results, what, function)
             q.alive()
     failed = [what for what, error in results if error is not None]

@@ -12,7 +12,8 @@ sound device, and what Orca says read from its debug log:
   after Escape, in the wood window and in the chart window;
 - the help viewer: Tab onto a link, Return, and the heading of the topic reached is spoken; so is the
   heading Back, Forward and Contents reach; Ctrl+F says the find box, and what it finds is spoken as the
-  match reached ("2 of 26 in this topic"); the toolbar's buttons are said by their captions.
+  match reached ("2 of 26 in this topic"); the toolbar's buttons are said by their captions; Tab reaches
+  a link far below the view, and Down after it reads on.
 
 Orca opens its debug file as Python opens any file: block-buffered, so a file on disk shows its lines
 only when a buffer fills or Orca ends. The file given here is a pseudo-terminal, which Python writes
@@ -38,8 +39,9 @@ from desktop import Desktop, Failure, chart_lookup, copy_charts, poll, start, st
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
 from screen_reader import Check, prepare  # noqa: E402
 
-# A line of what Orca speaks: SPEECH OUTPUT: 'the text' then the voice, or nothing.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*|voice=.*)?$")
+# A line of what Orca speaks: SPEECH OUTPUT: 'the text' then the voice (in brackets for flat review's
+# lines), or nothing.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*|voice=.*)?$")
 
 
 class Orca:
@@ -203,6 +205,13 @@ def main():
             check.that("wood Compute: the shaft and the spine are spoken",
                        heard(said, wood["Shaft"], wood["Spine"].rstrip("#")),
                        f"expected {wood['Shaft']} and {wood['Spine']} in {said}")
+            # Flat review reaches the answer too, line by line down from the focus (Compute, above it).
+            reviewed = []
+            for key in ["KP_Up"] + ["KP_Prior"] * 10:
+                reviewed += orca.after(lambda: q.key(key), quiet=0.5, timeout=4)
+                if heard(reviewed, wood["Shaft"]):
+                    break
+            check.that("wood: flat review reaches the shaft", heard(reviewed, wood["Shaft"]), repr(reviewed))
             failed_print(check, q, orca, WOOD)
             orca.after(lambda: q.key("alt+c"), awaited=main_window)
             q.expect_front(MAIN)
@@ -255,6 +264,9 @@ def main():
                                        ("F1", "Contents", contents)):
                 said = orca.after(lambda: q.key(key), quiet=2)
                 check.that(f"help: {name} speaks the heading reached", heard(said, heading), repr(said))
+                # Alt+Left and Alt+Right are no arrows to the reader: no character is read as a caret move.
+                check.that(f"help: {name} says no stray character",
+                           not any(len(line.strip()) == 1 for line in said), repr(said))
             # Find: the box is spoken, then what it finds, as the count and as the match reached.
             said = orca.after(lambda: q.key("ctrl+f"), quiet=2)
             check.that("help: Ctrl+F speaks the find box", heard(said, "Find"), repr(said))
@@ -274,6 +286,19 @@ def main():
             for name in ("Contents", "Back", "Print", "Find"):
                 check.that(f"help: the toolbar's {name} button is named", heard(names, name, "push button"),
                            repr(names))
+            # Tab walks every link of the topic, those out of view too: the wood topic opens on its
+            # heading, and its first link is far below the view. Down after it reads on.
+            orca.after(lambda: q.key("F1"), quiet=1.5)
+            for _ in range(12):
+                said = orca.after(lambda: q.key("Tab"), quiet=1)
+                if heard(said, link, "link"):
+                    break
+            orca.after(lambda: q.key("Return"), quiet=2, awaited=link)
+            said = orca.after(lambda: q.key("Tab"), quiet=1.5)
+            check.that("help: Tab reaches the topic's first link, out of view", heard(said, "Printing", "link"),
+                       repr(said))
+            said = orca.after(lambda: q.key("Down"), quiet=1.5)
+            check.that("help: Down after a link reads on", any(line.strip() for line in said), repr(said))
             q.alive()
     except KeyboardInterrupt:
         check.failures.append("interrupted")

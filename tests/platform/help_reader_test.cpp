@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -170,6 +171,54 @@ TEST_F(HelpReader, LinksAndTablesAreObjectsInTheTextsOrder) {
     EXPECT_EQ(ChildrenOf(Document()), (std::vector<Seen>{{QAccessible::Link, QStringLiteral("only link")}}));
 }
 
+// A table headed by its first column is named by those headings, each once, and each of its cells is
+// headed by its row's first cell; a table headed by its first row heads every column, the first cell
+// of a column too, since a reader asks for a column's heading by that cell. Once the viewer is closed,
+// nothing of its text is shown.
+TEST_F(HelpReader, TablesAreNamedAndHeadedByTheirHeadingCells) {
+    Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Contents</h1>"
+                    "<table border=\"1\"><tr><th>Bow weight</th><td>40-44</td><td>45-49</td></tr>"
+                    "<tr><th>Band</th><td>0</td><td>1</td></tr>"
+                    "<tr><th>Bow weight</th><td>50-54</td><td>55-59</td></tr></table>"
+                    "<table border=\"1\"><tr><th>Shaft</th><th>Weight</th></tr>"
+                    "<tr><td>2114</td><td>285</td></tr></table></body></html>");
+    HelpBrowser& viewer = Open();
+    QAccessibleInterface* document = Document();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->childCount(), 2);
+    QAccessibleTableInterface* rows = document->child(0)->tableInterface();
+    QAccessibleTableInterface* columns = document->child(1)->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(document->child(0)->text(QAccessible::Name), QStringLiteral("Bow weight, Band"));
+    EXPECT_EQ(document->child(1)->text(QAccessible::Name), QStringLiteral("Shaft, Weight"));
+
+    const auto names = [](const QList<QAccessibleInterface*>& cells) {
+        QStringList named;
+        for (QAccessibleInterface* cell : cells)
+            named << cell->text(QAccessible::Name);
+        return named;
+    };
+    QAccessibleTableCellInterface* band = rows->cellAt(1, 2)->tableCellInterface();
+    EXPECT_EQ(names(band->rowHeaderCells()), QStringList{QStringLiteral("Band")});
+    EXPECT_TRUE(band->columnHeaderCells().isEmpty());
+    EXPECT_EQ(rows->rowDescription(2), QStringLiteral("Bow weight"));
+    for (int column = 0; column < 2; ++column) {
+        QAccessibleTableCellInterface* first = columns->cellAt(0, column)->tableCellInterface();
+        EXPECT_EQ(names(first->columnHeaderCells()), QStringList{columns->columnDescription(column)});
+        EXPECT_TRUE(first->rowHeaderCells().isEmpty());
+    }
+    EXPECT_EQ(names(columns->cellAt(1, 1)->tableCellInterface()->columnHeaderCells()),
+              QStringList{QStringLiteral("Weight")});
+
+    QAccessibleInterface* cell = columns->cellAt(1, 0);
+    EXPECT_FALSE(cell->state().invisible);
+    EXPECT_FALSE(cell->state().offscreen);
+    viewer.Window()->close();
+    EXPECT_TRUE(cell->state().invisible);
+    EXPECT_TRUE(cell->state().offscreen);
+}
+
 TEST_F(HelpReader, ALinksJumpGoesWhereAClickGoes) {
     HelpBrowser& viewer = Open();
     struct Row {
@@ -209,12 +258,72 @@ TEST_F(HelpReader, TabOntoALinkGivesThatLinkTheFocus) {
         // The link's mark is its focus, not a selection a reader would announce.
         EXPECT_EQ(Document()->textInterface()->selectionCount(), 0);
     }
-    // Past the last link in view, the focus leaves the text.
+    // Past the last link of the topic, the focus leaves the text.
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_FALSE(browser->hasFocus());
     std::vector<Seen> focused;
     FocusedUnder(Document(), focused);
     EXPECT_TRUE(focused.empty());
+}
+
+// Tab and Shift+Tab walk every link of the topic read, those out of view too, each scrolled into view,
+// and no link of another topic; leaving the text leaves the caret at the last link reached, so that
+// Shift+Tab comes back to it.
+TEST_F(HelpReader, TabWalksEveryLinkOfTheTopicAndKeepsThePlace) {
+    QByteArray file = "<html><body><h1><a name=\"contents\"></a>Contents</h1>"
+                      "<p><a href=\"#context2\">first</a></p>";
+    for (const char* link : {"far", "farther"}) {
+        for (int line = 0; line < 60; ++line)
+            file += "<p>A line to read.</p>";
+        file += QByteArray("<p><a href=\"#context3\">") + link + "</a></p>";
+    }
+    file += "<h2>Under it</h2><p><a href=\"#context2\">below</a></p>"
+            "<h1><a name=\"context2\"></a>Second topic</h1><p><a href=\"#contents\">elsewhere</a></p>"
+            "<h1><a name=\"context3\"></a>Third topic</h1><p>Bravo.</p></body></html>";
+    Write(HelpName, file);
+    HelpBrowser& viewer = Open();
+    QTextBrowser* browser = viewer.Browser();
+    browser->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.Window()));
+    ASSERT_TRUE(browser->hasFocus());
+
+    const auto focusedLink = [] {
+        std::vector<Seen> focused;
+        FocusedUnder(Document(), focused);
+        return focused.size() == 1 ? focused.front().Name : QString();
+    };
+    // The focused link's part of the text is in view.
+    const auto linkInView = [browser] {
+        QTextCursor start = browser->textCursor();
+        start.setPosition(start.selectionStart());
+        QTextCursor end = browser->textCursor();
+        end.setPosition(end.selectionEnd());
+        return browser->viewport()->rect().contains(browser->cursorRect(start)) &&
+               browser->viewport()->rect().contains(browser->cursorRect(end));
+    };
+    const QStringList links = {"first", "far", "farther", "below"};
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        QTest::keyClick(browser, Qt::Key_Tab);
+        EXPECT_EQ(focusedLink(), link);
+        EXPECT_TRUE(linkInView());
+    }
+    const int place = browser->verticalScrollBar()->value();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_FALSE(browser->hasFocus());
+    EXPECT_FALSE(browser->textCursor().hasSelection());
+    EXPECT_EQ(browser->verticalScrollBar()->value(), place);
+
+    // Back from the next control, and on backwards to the first link.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(browser->hasFocus());
+    for (auto link = links.crbegin(); link != links.crend(); ++link) {
+        SCOPED_TRACE(link->toStdString());
+        QTest::keyClick(browser, Qt::Key_Backtab);
+        EXPECT_EQ(focusedLink(), *link);
+        EXPECT_TRUE(linkInView());
+    }
+    EXPECT_LT(browser->verticalScrollBar()->value(), place);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -267,6 +268,40 @@ TEST_F(Accessibility, EastonWindowReadsAsItsTable) {
                              .Name = "Choice your Bow Weight:",
                              .Value = "65"},
                         });
+}
+
+// Each list and the scroll bar is labelled by its prompt, the label that says it labels that control, so
+// that a reader reads the prompt once, as the control's name. The overdraw amount's items are as
+// disabled as their list is, until an overdraw bow is chosen.
+TEST_F(Accessibility, ListsAndScrollBarsAreLabelledByTheirPromptsAndItemsDisabledWithTheirList) {
+    Show(Easton);
+    for (const char* name : {"LBBowtype", "SBBowWeight", "LBArrowlen", "LBBroad", "LBOverdraw"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control(Easton, name));
+        const auto labels = control->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        QAccessibleInterface* label = labels.front().first;
+        EXPECT_EQ(label->role(), QAccessible::StaticText);
+        EXPECT_EQ(label->text(QAccessible::Name), control->text(QAccessible::Name));
+        const auto labelled = label->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled.front().first, control);
+    }
+
+    auto* overdraw = Control<TListBox>(Easton, "LBOverdraw");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(overdraw);
+    const auto itemsDisabled = [list] {
+        std::vector<bool> disabled;
+        for (int i = 0; i < list->childCount(); ++i)
+            disabled.push_back(list->child(i)->state().disabled);
+        return disabled;
+    };
+    ASSERT_FALSE(overdraw->isEnabled());
+    ASSERT_EQ(list->childCount(), overdraw->count());
+    EXPECT_EQ(itemsDisabled(), std::vector<bool>(overdraw->count(), true));
+    ClickRadio(Control<TRadioGroup>(Easton, "RGOverdraw"), 1);
+    ASSERT_TRUE(overdraw->isEnabled());
+    EXPECT_EQ(itemsDisabled(), std::vector<bool>(overdraw->count(), false));
 }
 
 TEST_F(Accessibility, ChartWindowReadsAsItsTableAndItsRowsAsShaftModelWeight) {

@@ -40,6 +40,7 @@ struct Part {
     int RowSpan = 1, ColumnSpan = 1;
     int Rows = 0, Columns = 0; // a table's size
     bool HeaderRow = false;    // a table's first row heads its columns
+    bool HeaderColumn = false; // a table's first column heads its rows
     std::vector<int> Grid;     // a table's: the cell that covers each row and column, row by row
     int Parent = NoParent;
     int Slot = 0; // its place among its parent's children
@@ -149,7 +150,13 @@ private:
         const int index = Push(std::move(whole));
         std::vector<int> grid(static_cast<size_t>(table.rows() * table.columns()), -1);
         std::map<std::pair<int, int>, int> cells;
+        // A heading cell (<th>) is set in bold.
+        const auto heading = [](const QTextTableCell& cell) {
+            return cell.format().fontWeight() > QFont::Normal ||
+                   cell.firstCursorPosition().charFormat().fontWeight() > QFont::Normal;
+        };
         bool headed = table.rows() > 1;
+        bool rowsHeaded = table.columns() > 1;
         for (int row = 0; row < table.rows(); ++row)
             for (int column = 0; column < table.columns(); ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
@@ -170,22 +177,29 @@ private:
                     const int added = Push(std::move(part));
                     cells[key] = added;
                     Add(cell.begin(), cell.end(), added);
-                    // A heading cell (<th>) is set in bold.
-                    if (row == 0 && cell.format().fontWeight() <= QFont::Normal &&
-                        cell.firstCursorPosition().charFormat().fontWeight() <= QFont::Normal)
+                    if (row == 0 && !heading(cell))
                         headed = false;
+                    if (column == 0 && (cell.columnSpan() > 1 || !heading(cell)))
+                        rowsHeaded = false;
                 }
                 grid[static_cast<size_t>(row * table.columns() + column)] = cells[key];
             }
         Part& made = parts_[index];
         made.Grid = std::move(grid);
         made.HeaderRow = headed || table.format().headerRowCount() > 0;
-        // Named by its column headings, when it has them.
+        made.HeaderColumn = !made.HeaderRow && rowsHeaded;
+        // Named by its column headings, or by its row headings (each once) when those head it.
         QStringList headings;
         if (made.HeaderRow)
             for (int column = 0; column < made.Columns; ++column)
                 if (const int cell = made.Grid[static_cast<size_t>(column)];
                     cell >= 0 && parts_[cell].Column == column && !parts_[cell].Name.isEmpty())
+                    headings << parts_[cell].Name;
+        if (made.HeaderColumn)
+            for (int row = 0; row < made.Rows; ++row)
+                if (const int cell = made.Grid[static_cast<size_t>(row * made.Columns)];
+                    cell >= 0 && parts_[cell].Row == row && !parts_[cell].Name.isEmpty() &&
+                    !headings.contains(parts_[cell].Name))
                     headings << parts_[cell].Name;
         made.Name = headings.join(QStringLiteral(", "));
     }
@@ -228,14 +242,14 @@ public:
     // A table's cells.
     QAccessibleInterface* cellAt(int row, int column) const override;
     QString columnDescription(int column) const override;
-    QString rowDescription(int) const override { return {}; }
+    QString rowDescription(int row) const override;
     int columnCount() const override { return Own().Columns; }
     int rowCount() const override { return Own().Rows; }
 
     // A cell's place.
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return Own().Column; }
     int rowIndex() const override { return Own().Row; }
     int columnExtent() const override { return Own().ColumnSpan; }
@@ -575,7 +589,10 @@ QRect PartAccessible::rect() const {
 QAccessible::State PartAccessible::state() const {
     QAccessible::State state;
     state.readOnly = true;
-    if (!owner_->InView(rect()))
+    // A part of a text not shown (the viewer closed) is neither visible nor on screen.
+    if (!owner_->Text()->isVisible())
+        state.invisible = true;
+    if (state.invisible || !owner_->InView(rect()))
         state.offscreen = true;
     if (Own().Role == QAccessible::Link) {
         state.focusable = true;
@@ -624,6 +641,14 @@ QAccessibleInterface* PartAccessible::cellAt(int row, int column) const {
     return owner_->Interface(table.Grid[static_cast<size_t>(row * table.Columns + column)]);
 }
 
+QString PartAccessible::rowDescription(int row) const {
+    const Part& table = Own();
+    if (!table.HeaderColumn || row < 0 || row >= table.Rows)
+        return {};
+    const int cell = table.Grid[static_cast<size_t>(row * table.Columns)];
+    return cell >= 0 ? owner_->PartAt(cell).Name : QString();
+}
+
 QString PartAccessible::columnDescription(int column) const {
     const Part& table = Own();
     if (!table.HeaderRow || column < 0 || column >= table.Columns)
@@ -632,12 +657,24 @@ QString PartAccessible::columnDescription(int column) const {
     return cell >= 0 ? owner_->PartAt(cell).Name : QString();
 }
 
+// A cell of the heading row or column is its own heading: a reader asks the table for the heading of a
+// column by the column's first cell, and for that of a row by the row's first.
 QList<QAccessibleInterface*> PartAccessible::columnHeaderCells() const {
     const Part& cell = Own();
     const Part& table = owner_->PartAt(cell.Parent);
-    if (!table.HeaderRow || cell.Row == 0)
+    if (!table.HeaderRow)
         return {};
     QAccessibleInterface* heading = owner_->Interface(table.Grid[static_cast<size_t>(cell.Column)]);
+    return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> PartAccessible::rowHeaderCells() const {
+    const Part& cell = Own();
+    const Part& table = owner_->PartAt(cell.Parent);
+    if (!table.HeaderColumn)
+        return {};
+    QAccessibleInterface* heading =
+        owner_->Interface(table.Grid[static_cast<size_t>(cell.Row * table.Columns)]);
     return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
 }
 
@@ -672,6 +709,13 @@ void LinkFocused(HelpText* text) {
         QAccessibleEvent event(part, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void LinkLeft(HelpText* text) {
+    if (!QAccessible::isActive() || !text->hasFocus())
+        return;
+    QAccessibleEvent event(text, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PlaceReached(HelpText* text, bool ahead) {

@@ -19,6 +19,9 @@ void InstallHelpAccessibility();
 
 // Tells a screen reader that the link the help text's cursor selects has the focus.
 void LinkFocused(HelpText* text);
+// Tells a screen reader that the cursor has moved off the link that had the focus: the text has it again,
+// so that the reader reads what the caret moves over.
+void LinkLeft(HelpText* text);
 // Tells a screen reader that the help text, when it has the focus, now reads from another place (a
 // link followed, Back, Forward, Contents): the text takes the focus again, so that the reader reads on
 // from there, and a reader already on the text is told the line reached. Ahead: told as a link is

@@ -2,12 +2,15 @@
 
 #include "platform/help/accessible.h"
 #include "platform/help/check.h"
+#include "platform/help/topics.h"
 
 #include <QAccessible>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHelpEvent>
+#include <QImageReader>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
 #include <QToolTip>
@@ -28,9 +31,11 @@ HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {
     // a reader asks where the focus is once the jump is done, and says the heading reached. (Told of
     // the focus only after the caret has moved, a reader already on the text would say nothing.)
     connect(this, &QTextBrowser::anchorClicked, this, [this] {
+        onLink_ = false;
         PlaceReached(this, true);
         focusToldAhead_ = QAccessible::isActive() && hasFocus();
     });
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { CursorMoved(); });
 }
 
 void HelpText::Follow(const QString& href) {
@@ -50,6 +55,7 @@ bool HelpText::IsHelpFile(const QUrl& name) const {
 void HelpText::doSetSource(const QUrl& name, QTextDocument::ResourceType) {
     if (!IsHelpFile(name))
         return;
+    onLink_ = false;
     const QSizeF page = document()->pageSize();
     document()->setPageSize(QSizeF());
     QTextBrowser::doSetSource(name, QTextDocument::HtmlResource);
@@ -139,54 +145,116 @@ bool HelpText::viewportEvent(QEvent* event) {
     return true;
 }
 
-// Tab and Shift+Tab go through the links in view, from where the reader is, and then on to the next
-// control. (Qt's own would start from the top of the file, scroll away from the topic, and keep the
-// focus for every link in the file.)
+int HelpText::ReadingPlace(bool ahead) const {
+    const QRect view = viewport()->rect();
+    if (view.intersects(cursorRect()))
+        return textCursor().position();
+    return cursorForPosition(ahead ? QPoint(0, 0) : QPoint(view.width(), view.height())).position();
+}
+
+std::pair<int, int> HelpText::TopicAround(int position) const {
+    const std::vector<Topic> topics = TopicsOf(*document());
+    int topic = TopicAt(topics, position);
+    if (topic < 0)
+        return {0, document()->characterCount() - 1};
+    while (topics[topic].Parent >= 0)
+        topic = topics[topic].Parent;
+    return {topics[topic].Position, SectionEnd(topics, *document(), topic)};
+}
+
+// Tab and Shift+Tab go through the links of the topic read, on from the link that has the focus or
+// from the reading place, and then on to the next control; the links out of view are scrolled to.
+// (Qt's own would start from the top of the file, scroll away from the topic, and keep the focus for
+// every link in the file.) The caret is never moved to where the reader was not.
 bool HelpText::focusNextPrevChild(bool next) {
-    const int top = cursorForPosition(QPoint(0, 0)).position();
-    const int bottom = cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position();
     const QTextCursor current = textCursor();
-    const bool onLink =
-        current.hasSelection() && current.selectionStart() >= top && current.selectionEnd() <= bottom + 1;
-    const int from =
-        onLink ? (next ? current.selectionEnd() : current.selectionStart()) : (next ? top : bottom);
-    const std::vector<Link> links = LinksBetween(top, bottom);
+    const bool onLink = onLink_ && current.hasSelection();
+    const int from = onLink ? (next ? current.selectionEnd() : current.selectionStart()) : ReadingPlace(next);
+    const auto [first, last] = TopicAround(from);
+    const std::vector<Link> links = LinksBetween(first, last);
     const Link* chosen = nullptr;
     for (const Link& link : links)
-        if (next ? link.Start >= from : link.End <= from) {
+        if (onLink ? (next ? link.Start >= from : link.End <= from)
+                   : (next ? link.End > from : link.Start < from)) {
             chosen = &link;
             if (next)
                 break;
         }
     if (chosen) {
         const Link& link = *chosen;
+        // The link's end is brought into view as the cursor is set, then its start.
         QTextCursor selection(document());
         selection.setPosition(link.Start);
         selection.setPosition(link.End, QTextCursor::KeepAnchor);
+        onLink_ = false;
         setTextCursor(selection);
+        ensureCursorVisible();
+        QTextCursor start(document());
+        start.setPosition(link.Start);
+        if (const QRect rect = cursorRect(start); rect.top() < 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + rect.top());
+        onLink_ = true;
         LinkFocused(this);
         return true;
     }
-    QTextCursor plain(document());
-    plain.setPosition(top);
-    setTextCursor(plain);
+    // Off the last link (the first, going back), the caret stays past it, where the walk comes back.
+    if (onLink) {
+        QTextCursor plain(document());
+        plain.setPosition(next ? current.selectionEnd() : current.selectionStart());
+        setTextCursor(plain);
+    }
     return QTextEdit::focusNextPrevChild(next);
 }
 
-// The links that start between top and bottom; a link split over several fragments is one.
-std::vector<HelpText::Link> HelpText::LinksBetween(int top, int bottom) const {
+void HelpText::Untold(const std::function<void()>& change) {
+    QObject* control = nullptr;
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            control = child;
+    {
+        // The text's control tells the text of the caret's moves, and the text tells a reader.
+        const QSignalBlocker untold(control);
+        change();
+    }
+    onLink_ = false;
+    viewport()->update();
+}
+
+void HelpText::PlaceCaretUntold(int position) {
+    Untold([this, position] {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        setTextCursor(cursor);
+    });
+}
+
+// The cursor moved off the link Tab put it on (an arrow, a click): the text has the focus again.
+void HelpText::CursorMoved() {
+    if (!onLink_)
+        return;
+    const QTextCursor cursor = textCursor();
+    const std::vector<Link> links = LinksBetween(cursor.selectionStart(), cursor.selectionStart());
+    if (!links.empty() && links.front().Start == cursor.selectionStart() &&
+        links.front().End == cursor.selectionEnd())
+        return;
+    onLink_ = false;
+    LinkLeft(this);
+}
+
+// The links that start between first and last; a link split over several fragments is one.
+std::vector<HelpText::Link> HelpText::LinksBetween(int first, int last) const {
     std::vector<Link> links;
-    for (QTextBlock block = document()->findBlock(top); block.isValid() && block.position() <= bottom;
+    for (QTextBlock block = document()->findBlock(first); block.isValid() && block.position() <= last;
          block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
             const QString href = part.charFormat().anchorHref();
             const int start = part.position(), end = start + part.length();
-            if (href.isEmpty() || start < top || start > bottom)
+            if (href.isEmpty() || start > last)
                 continue;
             if (!links.empty() && links.back().End == start && links.back().Href == href)
                 links.back().End = end;
-            else
+            else if (start >= first)
                 links.push_back({start, end, href});
         }
     return links;

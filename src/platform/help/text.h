@@ -3,13 +3,15 @@
 // goes to is the help file the viewer has checked, and it is given the text that was checked, never
 // what the file holds by then; pictures and style sheets load only from the help file's own folder, as
 // regular files of bounded size; everything else is refused. Tooltips from the file show as plain
-// text; Tab goes through the links in view. A screen reader reads it as a document (accessible.h).
+// text; Tab and Shift+Tab go through every link of the topic read, in order, scrolling each into view.
+// A screen reader reads it as a document (accessible.h).
 
 #include "platform/help/check.h"
 
 #include <QHash>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,12 @@ public:
     // True once, after a followed link has told a reader of the focus ahead of the jump: the place the
     // jump reaches is then not told again (a reader drops the earlier of two such events).
     bool TakeFocusToldAhead() { return std::exchange(focusToldAhead_, false); }
+    // Makes a change (Back, Forward, the caret put where they reach) with no word to a reader of the
+    // caret's moves: Back and Forward come by Alt+Left and Alt+Right, which a reader takes for arrows,
+    // and would say the character reached. The place reached is told as a place (PlaceReached in
+    // accessible.h).
+    void Untold(const std::function<void()>& change);
+    void PlaceCaretUntold(int position);
     // Alt+Up: the help has no home page; F1 goes to its contents.
     void home() override {}
 
@@ -60,8 +68,14 @@ private:
         int Start, End;
         QString Href;
     };
-    std::vector<Link> LinksBetween(int top, int bottom) const;
+    std::vector<Link> LinksBetween(int first, int last) const;
+    // Where the reader reads: the caret while it is in view, else the top (ahead) or the bottom of the view.
+    int ReadingPlace(bool ahead) const;
+    // The first and last positions of the topic that holds a position, with the topics under it.
+    std::pair<int, int> TopicAround(int position) const;
+    void CursorMoved();
     bool focusToldAhead_ = false;
+    bool onLink_ = false; // Tab put the cursor on a link, and it has not moved off since
 };
 
 } // namespace help

@@ -335,9 +335,7 @@ void HelpWindow::Returned() {
     const QString anchor = Text->source().fragment(QUrl::FullyDecoded);
     const int position = anchor.isEmpty() ? 0 : AnchorPosition(*Text->document(), anchor);
     const bool scrolled = position < 0 || y != TopOf(position);
-    QTextCursor cursor(Text->document());
-    cursor.setPosition(scrolled ? FirstPositionInView() : position);
-    Text->setTextCursor(cursor);
+    Text->PlaceCaretUntold(scrolled ? FirstPositionInView() : position);
     Text->verticalScrollBar()->setValue(y);
     Text->horizontalScrollBar()->setValue(0);
     topic_ = scrolled ? TopicQuarterDown() : TopicAt(topics_, position);
@@ -389,7 +387,7 @@ void HelpWindow::Back() {
         return;
     {
         const QScopedValueRollback guard(moving_, true);
-        Text->backward();
+        Text->Untold([this] { Text->backward(); });
     }
     Returned();
 }
@@ -399,7 +397,7 @@ void HelpWindow::Forward() {
         return;
     {
         const QScopedValueRollback guard(moving_, true);
-        Text->forward();
+        Text->Untold([this] { Text->forward(); });
     }
     Returned();
 }
