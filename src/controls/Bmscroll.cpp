@@ -3,6 +3,7 @@
 #include "platform/maker.h"
 #include "platform/sound.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
