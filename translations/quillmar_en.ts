@@ -2,223 +2,822 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Amo</name>
+    <name>HelpWindow</name>
     <message>
-        <source>File *.DA3 not found</source>
-        <extracomment>The caption of a message box; *.DA3 is the chart&apos;s file name and stays.</extracomment>
+        <source>it is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AMO Minimum Arrow Weight (Include all components) : %1 grs</source>
-        <extracomment>The line under the Easton chart window&apos;s table and on the Easton card: %1 is the minimum arrow weight in grains (grs). The window gives it 413 pixels in its font.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: quillmar [OPTION]...
-QUILLMAR 2.0, a desktop calculator for archers: it picks the arrow shaft for a bow and a few shooting
-choices from the charts QUILLMAR.DA1, QUILLMAR.DA2 and QUILLMAR.DA3. Each chart and the help file
-QUILLMAR.HLP is read from the current folder if it holds it, else from $XDG_DATA_HOME/quillmar
-(~/.local/share/quillmar by default), else from the files shipped with the program.
-
-  -h, --help       print this help and exit
-  -v, --version    print the version and exit
-
-The options every Qt program takes (such as -platform NAME, -style NAME or, on X11, -display and
--title) are Qt&apos;s.
-</source>
-        <extracomment>The answer to quillmar --help, as a terminal shows it: keep the lines under 100 characters, the options and file names as they are.</extracomment>
+        <source>it is too large: a help file may be at most %1 KB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quillmar: unknown option &quot;%1&quot; (quillmar --help lists the options)
-</source>
-        <extracomment>quillmar&apos;s error for an option it does not know (%1); the program&apos;s name starts the line.</extracomment>
+        <source>it is nested too deeply: more than %1 elements one inside another</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quillmar: takes no file or other argument: &quot;%1&quot; (quillmar --help lists the options)
-</source>
-        <extracomment>quillmar&apos;s error for an argument that is not an option (%1).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Easton</name>
-    <message>
-        <source>Recurve or Longbow</source>
-        <extracomment>A bow type in a list 153 pixels wide.</extracomment>
+        <source>it is nested too deeply: more than %1 tables one inside another</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compound Round Wheel</source>
-        <extracomment>A bow type in a list 153 pixels wide.</extracomment>
+        <source>its tables are too large: more than %1 cells in all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compound Soft Cam</source>
-        <extracomment>A bow type in a list 153 pixels wide.</extracomment>
+        <source>its tables are too wide: more than %1 columns in one table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compound Hard Cam</source>
-        <extracomment>A bow type in a list 153 pixels wide.</extracomment>
+        <source>it holds a word longer than %1 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>65   to 85 grs.</source>
-        <extracomment>A broadhead weight band in grains, in a list 121 pixels wide; the blanks line the numbers up.</extracomment>
+        <source>it gives a size larger than a screen: at most %1 pixels, %2 percent or type of %3 points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>90   to 110 grs.</source>
-        <extracomment>A broadhead weight band in grains, in a list 121 pixels wide; the blanks line the numbers up.</extracomment>
+        <source>it is not a help file: its text is not HTML</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>115 to 135 grs.</source>
-        <extracomment>A broadhead weight band in grains, in a list 121 pixels wide.</extracomment>
+        <source>Find bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>140 to 160 grs.</source>
-        <extracomment>A broadhead weight band in grains, in a list 121 pixels wide.</extracomment>
+        <source>Topics that contain the text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yes</source>
-        <extracomment>An answer in a small yes/no group.</extracomment>
+        <source>Find:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No</source>
-        <extracomment>An answer in a small yes/no group.</extracomment>
+        <source>Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sorry</source>
-        <extracomment>The caption of a message box.</extracomment>
+        <source>Text to find; Enter finds the next, Shift+Enter the previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Datas not existing for this values</source>
+        <source>Pre&amp;vious</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File *.DA2 not found</source>
-        <extracomment>The caption of a message box; *.DA2 is the chart&apos;s file name and stays.</extracomment>
+        <source>Previous match (Shift+F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please, reinstall Quillmar</source>
+        <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Report</name>
+    <message>
+        <source>Next match (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;all topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List every topic that contains the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: type the text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No topic contains this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found in 1 topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found in %1 topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, then in </source>
+        <extracomment>Joins the folders the help file is looked for in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
+        <extracomment>%1 the help file, %2 why it is missing (&quot;was not found&quot;), %3 the folders looked in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This help file cannot be shown&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be shown: %2.&lt;/p&gt;&lt;p&gt;The help file is looked for in %3, and the first found is read. Reinstalling QUILLMAR puts the right one back.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the contents (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to where you were (Alt+Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward again (Alt+Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>&amp;Print</source>
-        <extracomment>The Print button of the wood window (57 pixels beside its picture) and the chart window; &amp;P is its key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In progress</source>
-        <extracomment>The Print button&apos;s caption while the card is made; the button is about 75 pixels wide.</extracomment>
+        <source>Print the topic in view (Ctrl+P)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Bow Weight: %1</source>
-        <extracomment>A line of the printed card; %1 is the bow weight in pounds.</extracomment>
+        <source>F&amp;ind</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Arrow Length: %1</source>
-        <extracomment>A line of the printed card; %1 is the arrow length in inches.</extracomment>
+        <source>Find text in this topic or in all topics (Ctrl+F)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Bow Type: %1</source>
-        <extracomment>A line of the printed card; %1 is the bow type as chosen in its list.</extracomment>
+        <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Your Spine calculated:   %1</source>
-        <extracomment>A line of the wood card; %1 is the spine found in the chart. The blanks set it off.</extracomment>
+        <source>%1 - Help</source>
+        <extracomment>The help viewer&apos;s title: %1 the help file&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Your Shaft calculated:   %1</source>
-        <extracomment>A line of the wood card; %1 is the shaft size found in the chart (such as 11/32).</extracomment>
+        <source>was not found</source>
+        <extracomment>Completes &quot;The help file %1 …&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your BroadHead Weight: %1</source>
-        <extracomment>A line of the Easton card; %1 is the broadhead weight band in grains.</extracomment>
+        <source>cannot be read: %1</source>
+        <extracomment>Completes &quot;The help file %1 …&quot;; %1 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You use a Release: %1</source>
-        <extracomment>A line of the Easton card; %1 is the answer (yes or no) as chosen.</extracomment>
+        <source>This link leads out of the help, to the web page
+
+%1
+
+Open it in your web browser?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You use FastFlight: %1</source>
-        <extracomment>A line of the Easton card; %1 is the answer (yes or no) as chosen. FastFlight is a string&apos;s make.</extracomment>
+        <source>Not followed: this link leads outside the help file (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Bow Lenght less than 43&quot; and drawn over 28&quot;: %1</source>
-        <extracomment>A line of the Easton card; %1 is the answer (yes or no). &quot; is the inch mark.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yours shafts calculated:</source>
-        <extracomment>The Easton card&apos;s title over its table of shafts.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SHAFT</source>
-        <extracomment>A column heading of the Easton card&apos;s table, one inch wide.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MODEL</source>
-        <extracomment>A column heading of the Easton card&apos;s table, one inch wide.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WEIGHT</source>
-        <extracomment>A column heading of the Easton card&apos;s table (the shaft&apos;s weight in grains).</extracomment>
+        <source>The help file has no topic &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Wood</name>
+    <name>Messages</name>
     <message>
-        <source>Sorry, not available for %1 Lbs Weight Bow and %2&apos;&apos; Arrow Length</source>
-        <extracomment>A message box&apos;s text: %1 is the bow weight in pounds, %2 the arrow length in inches (&apos;&apos; is the inch mark).</extracomment>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File %1 not Found!</source>
-        <extracomment>A message box&apos;s text: %1 is the chart&apos;s file name.</extracomment>
+        <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Longbow without Sight Window</source>
-        <extracomment>A bow type in a list 237 pixels wide.</extracomment>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Longbow with Sight Window</source>
-        <extracomment>A bow type in a list 237 pixels wide.</extracomment>
+        <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recurve</source>
-        <extracomment>A bow type in a list 237 pixels wide.</extracomment>
+        <source>Avertissement</source>
+        <extracomment>The caption of a warning box, as the toolkit names it in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>QUILLMAR logo: an arrow striking a target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printing module could not be loaded, so nothing can be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No print job is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print service (CUPS) is not running: start it, then print again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed: add a printer (for example a CUPS-PDF queue) and make it the default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printers are installed, but none is the default: choose a default printer in the printer settings (or lpadmin -d NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A print job is already open: wait until it is printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: a page could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBMScroll</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says of the banner: %1 the maker&apos;s address, %2 the call to ask for a brochure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEaston</name>
+    <message>
+        <source>Arrows Easton® - QUILLMAR 2.0  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on one item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Type:</source>
+        <extracomment>A heading 165 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Weight:</source>
+        <extracomment>Ends at 162 px, before the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Arrow Length:</source>
+        <extracomment>A heading 155 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Broadhead Weight:</source>
+        <extracomment>A heading 180 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use a Release?</source>
+        <extracomment>A group caption 157 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use FastFlight String?</source>
+        <extracomment>A group caption 161 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Type:</source>
+        <extracomment>The captions of the choices, ending at 111 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadhead Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Flight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdraw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <extracomment>A button 61 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute your shaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button 77 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the main page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Overdraw Bow?</source>
+        <extracomment>A group caption 157 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Overdraw Amount:</source>
+        <extracomment>A caption 150 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on one number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is your Bow Length less than 43&quot; and drawn over 28&quot;?</source>
+        <extracomment>A group caption 281 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadhead weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdraw amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 61 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight moved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>QUILLMAR  2.0  - %1</source>
+        <extracomment>The main window&apos;s title; %1 is the maker&apos;s notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wood Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easton Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <extracomment>A button 81 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read me!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wood Arrows</source>
+        <comment>button</comment>
+        <extracomment>A button 148 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to compute Wood Arrows!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easton® Arrows</source>
+        <extracomment>A button 148 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to compute Easton® Arrows!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>button</comment>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILLMAR ver: 2.0 for Win95</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrWood</name>
+    <message>
+        <source>Wood Arrows - QUILLMAR 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Weight:</source>
+        <extracomment>Ends at 146 px, before the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Arrow Length:</source>
+        <extracomment>A heading 135 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow type:</source>
+        <extracomment>A heading 235 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yours Choices:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Weight:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow Length:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Type:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <extracomment>A button 57 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute your shaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHAFT:</source>
+        <extracomment>Ends before the answer at 60 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPINE:</source>
+        <extracomment>Ends before the answer at 196 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A button 65 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button 61 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILLMAR 2.0 %1</source>
+        <extracomment>The wood picture&apos;s hint; %1 is the maker&apos;s notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Inches</source>
+        <extracomment>An arrow length: %1 the inches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHAFT: %1, SPINE: %2</source>
+        <extracomment>What a screen reader hears of the answer: %1 the shaft, %2 the spine.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TListBox</name>
+    <message>
+        <source>No item chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TResult</name>
+    <message>
+        <source>Display Easton® Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaft</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>A button 73 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Bow Type:</source>
+        <extracomment>Ends at 94 px, before the echo of the bow type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Bow Weight:</source>
+        <extracomment>Ends at 322 px, before the echo of the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Arrow Length:</source>
+        <extracomment>Ends at 110 px, before the echo of the arrow length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use FastFlight String?</source>
+        <extracomment>142 px wide, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Release?</source>
+        <extracomment>106 px wide, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your BroadHead Weight:</source>
+        <extracomment>Ends at 138 px, before the echo of the broadhead weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Overdraw?</source>
+        <extracomment>Ends at 130 px, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is your Bow Length less than 43&quot; and drawn over 28&quot;?</source>
+        <extracomment>Ends at 282 px, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>A button 73 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print your results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 shaft: %1 %2, %3 grains.</source>
+        <extracomment>What a screen reader hears of the chart: %1 shaft, %2 model, %3 weight in grains.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shafts, the first %2 %3, %4 grains.</source>
+        <extracomment>%1 the number of shafts; then the first one&apos;s shaft, model and weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight computed, not published</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 Lbs</source>
+        <extracomment>A bow weight: %1 the pounds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>© 2026 Quillmar Archery Works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for our brochure!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
