@@ -211,6 +211,7 @@ void RecordingMessageSink::ShowException(const QString& text, const QString& cap
 }
 
 void QtMessageDialogs::MessageDlg(const std::string& text, DialogKind kind, int helpContext) {
+    // The chart core's texts are UTF-8, in the archer's language.
     Messages().MessageDlg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                           kind == DialogKind::Warning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError,
                           helpContext);

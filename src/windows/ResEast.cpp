@@ -171,9 +171,7 @@ void TResult::CreateControls() {
 
     BMScroll1 = PlaceBanner(this, QRect(268, 160, 141, 89));
 
-    BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73,
-                         //: A button 73 px wide, under a glyph.
-                         tr("&Print"));
+    BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, PrintCaption());
     BPrint->SetHint(tr("Print your results"));
     BPrint->SetLayout(TButtonLayout::blGlyphTop);
     BPrint->SetGlyph(resources::Picture::GlyphPrint);

@@ -420,7 +420,7 @@ void TEaston::Amo() {
     AmoKeyText = AmoKey(EastonSelection.ArrowLengthIndex, amoClass);
 
     const ScanAnswer answer =
-        ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(ChartText(line)); });
+        ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(QString::fromUtf8(line)); });
     if (answer == ScanAnswer::FileMissing)
         Application->MessageBox(QCoreApplication::translate(EastonTextsContext, ReinstallText),
                                 QCoreApplication::translate("Amo", AmoFileMissingCaption), MB_OK + MB_ICONSTOP);

@@ -190,9 +190,7 @@ void TFrWood::CreateControls() {
     // Print a Tab away.
     AnnounceWhenShown(PResult);
 
-    Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57,
-                         //: A button 65 px wide, under a glyph.
-                         tr("&Print"));
+    Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, PrintCaption());
     Imprim->SetHint(tr("Print the result"));
     Imprim->SetLayout(TButtonLayout::blGlyphTop);
     Imprim->SetGlyph(resources::Picture::GlyphPrint);
