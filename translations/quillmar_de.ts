@@ -11,7 +11,7 @@
     <message>
         <source>AMO Minimum Arrow Weight (Include all components) : %1 grs</source>
         <extracomment>The line under the Easton chart window&apos;s table and on the Easton card: %1 is the minimum arrow weight in grains (grs). The window gives it 413 pixels in its font.</extracomment>
-        <translation>AMO-Mindestpfeilgewicht (alle Komponenten eingeschlossen): %1 Grain</translation>
+        <translation>AMO-Mindestpfeilgewicht (alle Komponenten): %1 Grain</translation>
     </message>
 </context>
 <context>

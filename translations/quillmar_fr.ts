@@ -454,7 +454,7 @@ L’ouvrir dans votre navigateur ?</translation>
     <message>
         <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
         <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
-        <translation> : votre tâche d’impression attend dans sa file et s’imprimera quand l’imprimante sera relancée (dans les réglages des imprimantes, ou cupsenable %1).</translation>
+        <translation>: votre tâche d’impression attend dans sa file et s’imprimera quand l’imprimante sera relancée (dans les réglages des imprimantes, ou cupsenable %1).</translation>
     </message>
 </context>
 <context>
