@@ -746,7 +746,7 @@ In Ihrem Webbrowser öffnen?</translation>
         <source>&amp;Help</source>
         <comment>button</comment>
         <extracomment>A button 81 px wide, beside a glyph.</extracomment>
-        <translation>&amp;Hilfe</translation>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>Read me!</source>

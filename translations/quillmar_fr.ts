@@ -746,7 +746,7 @@ L’ouvrir dans votre navigateur ?</translation>
         <source>&amp;Help</source>
         <comment>button</comment>
         <extracomment>A button 81 px wide, beside a glyph.</extracomment>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Read me!</source>

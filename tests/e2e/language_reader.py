@@ -29,14 +29,14 @@ from screen_reader import Check, prepare  # noqa: E402
 # reader must find in them.
 LANGUAGES = {
     "fr": {"LANG": "fr_FR.UTF-8", "wood": "alt+b", "easton": "alt+e", "close": "alt+f", "compute": "alt+c",
-           "return": "alt+r", "help_menu": "alt+a", "about": "p",
+           "return": "alt+r", "help_menu": "alt+a", "about": "p", "help": "alt+d",
            "titles": {"wood": "Flèches en bois - QUILLMAR 2.0", "easton": "Flèches Easton® - QUILLMAR 2.0  ",
                       "chart": "Tableau Easton®", "about": "QUILLMAR version 2.0 pour Win95",
                       "help": re.compile(r" - Aide$")},
            "expect": {"wood": ["Vos choix :", "Calculer"], "easton": ["Vos choix", "Calculer"],
                       "chart": ["Tubes", "Calculé pour"], "help": ["Sommaire", "Chercher"]}},
     "de": {"LANG": "de_DE.UTF-8", "wood": "alt+z", "easton": "alt+e", "close": "alt+z", "compute": "alt+r",
-           "return": "alt+z", "help_menu": "alt+h", "about": "i",
+           "return": "alt+z", "help_menu": "alt+h", "about": "i", "help": "alt+i",
            "titles": {"wood": "Holzpfeile - QUILLMAR 2.0", "easton": "Easton®-Pfeile - QUILLMAR 2.0  ",
                       "chart": "Easton®-Tabelle", "about": "QUILLMAR Version 2.0 für Win95",
                       "help": re.compile(r" - Hilfe$")},
@@ -112,51 +112,48 @@ def check_window(check, desktop, language, name, window, english, expect):
                f"missing {missing}")
 
 
-def run_language(check, args, workdir, language, english):
+def run_language(check, args, workdir, desktop, language, english):
     settings = LANGUAGES[language]
     titles = settings["titles"]
     folder = os.path.join(workdir, language)
     copy_charts(args.charts, folder)
     env = {"LANG": settings["LANG"]}
-    with Desktop(workdir) as desktop:
-        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
-            desktop.env.pop(variable, None)
-        with Quillmar(desktop, args.program, folder, env=env) as q:
-            main_title = desktop.title(q.find(MAIN))
-            check_window(check, desktop, language, "main window", main_title, english, [])
+    with Quillmar(desktop, args.program, folder, env=env) as q:
+        main_title = desktop.title(q.find(MAIN))
+        check_window(check, desktop, language, "main window", main_title, english, [])
 
-            q.key(settings["wood"])
-            q.expect_front(titles["wood"])
-            check_window(check, desktop, language, "wood window", titles["wood"], english,
-                         settings["expect"]["wood"])
-            q.key(settings["close"])
-            q.expect_front(MAIN)
+        q.key(settings["wood"])
+        q.expect_front(titles["wood"])
+        check_window(check, desktop, language, "wood window", titles["wood"], english,
+                     settings["expect"]["wood"])
+        q.key(settings["close"])
+        q.expect_front(MAIN)
 
-            q.key(settings["easton"])
-            q.expect_front(titles["easton"])
-            check_window(check, desktop, language, "Easton window", titles["easton"], english,
-                         settings["expect"]["easton"])
-            q.key(settings["compute"])
-            q.expect_front(titles["chart"])
-            check_window(check, desktop, language, "chart window", titles["chart"], english,
-                         settings["expect"]["chart"])
-            q.key(settings["return"])
-            q.expect_front(titles["easton"])
-            q.key(settings["close"])
-            q.expect_front(MAIN)
+        q.key(settings["easton"])
+        q.expect_front(titles["easton"])
+        check_window(check, desktop, language, "Easton window", titles["easton"], english,
+                     settings["expect"]["easton"])
+        q.key(settings["compute"])
+        q.expect_front(titles["chart"])
+        check_window(check, desktop, language, "chart window", titles["chart"], english,
+                     settings["expect"]["chart"])
+        q.key(settings["return"])
+        q.expect_front(titles["easton"])
+        q.key(settings["close"])
+        q.expect_front(MAIN)
 
-            q.key(settings["help_menu"])
-            q.key(settings["about"])
-            q.expect_front(titles["about"])
-            check_window(check, desktop, language, "about box", titles["about"], english, [])
-            q.key("Return")
-            q.expect_front(MAIN)
+        q.key(settings["help_menu"])
+        q.key(settings["about"])
+        q.expect_front(titles["about"])
+        check_window(check, desktop, language, "about box", titles["about"], english, [])
+        q.key("Return")
+        q.expect_front(MAIN)
 
-            q.key("F1")
-            q.expect_front(titles["help"])
-            q.key("ctrl+f")
-            check_window(check, desktop, language, "help viewer", titles["help"], english,
-                         settings["expect"]["help"])
+        q.key(settings["help"])
+        q.expect_front(titles["help"])
+        q.key("ctrl+f")
+        check_window(check, desktop, language, "help viewer", titles["help"], english,
+                     settings["expect"]["help"])
 
 
 def main():
@@ -164,11 +161,15 @@ def main():
     check = Check()
     catalogues = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
     try:
-        for language in LANGUAGES:
-            try:
-                run_language(check, args, workdir, language, english_texts(catalogues, language))
-            except Failure as failure:
-                check.failures.append(f"{language}: {failure}")
+        # One desktop for both runs: a screen reader's library keeps the first bus it finds.
+        with Desktop(workdir) as desktop:
+            for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                desktop.env.pop(variable, None)
+            for language in LANGUAGES:
+                try:
+                    run_language(check, args, workdir, desktop, language, english_texts(catalogues, language))
+                except Failure as failure:
+                    check.failures.append(f"{language}: {failure}")
     except KeyboardInterrupt:
         check.failures.append("interrupted")
     finally:

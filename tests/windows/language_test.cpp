@@ -97,6 +97,8 @@ protected:
     }
 
     bool Pseudo() const { return std::string_view(language_) == "pseudo"; }
+    // The spec's English and the pseudo-language made from it.
+    bool English() const { return Pseudo() || std::string_view(language_) == "en"; }
 
     // Each window as the archer meets it: the main window, the wood window and the Easton and chart
     // windows after a Compute with the longest choices, the about box, the box of a chart without an
@@ -338,12 +340,13 @@ TEST_P(Language, EveryCaptionFitsAndEachAcceleratorIsUsedOnce) {
                 ADD_FAILURE() << name << " clips " << ::testing::PrintToString(fault);
         }
 
-        // One scope for the buttons of a window, one for its menu bar, one for each menu.
+        // One scope for a window's buttons and menu bar, one for each menu. The spec's English gives
+        // the main window's Help menu and Help button one letter: there the menu bar is a scope of its
+        // own.
         QStringList buttons;
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             if (button->isVisibleTo(window))
                 buttons << button->text();
-        ExpectUniqueAccelerators(buttons, QString::fromLatin1(name));
         if (auto* bar = window->findChild<QMenuBar*>()) {
             QStringList titles;
             for (QAction* title : bar->actions()) {
@@ -353,8 +356,12 @@ TEST_P(Language, EveryCaptionFitsAndEachAcceleratorIsUsedOnce) {
                     items << item->text();
                 ExpectUniqueAccelerators(items, title->text());
             }
-            ExpectUniqueAccelerators(titles, QStringLiteral("menu bar"));
+            if (English())
+                ExpectUniqueAccelerators(titles, QStringLiteral("menu bar"));
+            else
+                buttons << titles;
         }
+        ExpectUniqueAccelerators(buttons, QString::fromLatin1(name));
     });
     std::cout << GetParam() << ": " << clippedCount << " of " << placements << " placements clipped\n";
 }
