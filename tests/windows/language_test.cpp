@@ -144,7 +144,9 @@ protected:
         for (std::size_t i = 0; i < 2; ++i) {
             const auto& record = Boxes()[i];
             const std::unique_ptr<QMessageBox> box =
-                MakeMessageBox(record.text, record.caption, QMessageBox::Information);
+                MakeMessageBox(record.text, record.caption,
+                               (record.flags & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical
+                                                                            : QMessageBox::Information);
             box->show();
             look(box.get(), boxNames[i]);
         }
@@ -157,7 +159,10 @@ protected:
         look(&viewer, "help-missing");
         std::filesystem::copy_file(std::filesystem::path(QUILLMAR_CHART_DIR) / "QUILLMAR.HLP", "QUILLMAR.HLP");
         viewer.Load(QStringLiteral("QUILLMAR.HLP"));
-        QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+        auto* find = viewer.findChild<QToolButton*>(QStringLiteral("HelpFind"));
+        ASSERT_NE(find, nullptr);
+        find->click();
+        ASSERT_TRUE(viewer.findChild<QWidget*>(QStringLiteral("HelpFindBar"))->isVisible());
         look(&viewer, "help");
     }
 
