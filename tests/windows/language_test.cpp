@@ -15,6 +15,7 @@
 #include "platform/maker.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
+#include "reports/report.h"
 #include "selection/translate.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -251,10 +252,20 @@ protected:
                                 !label->geometry().intersects(other->geometry()));
             check(fits, Name(label), label->Caption());
         }
-        for (TBitBtn* button : window->findChildren<TBitBtn*>())
-            if (button->isVisibleTo(window))
-                check(Advance(button->CaptionFont(), button->text()) <= button->CaptionRoom(), Name(button),
-                      button->text());
+        for (TBitBtn* button : window->findChildren<TBitBtn*>()) {
+            if (!button->isVisibleTo(window))
+                continue;
+            // A Print button also shows the caption it has while the card is made.
+            const QString caption = button->text();
+            QStringList captions{caption};
+            if (caption == PrintCaption())
+                captions << PrintingCaption();
+            for (const QString& shown : captions) {
+                button->setText(shown);
+                check(Advance(button->CaptionFont(), shown) <= button->CaptionRoom(), Name(button), shown);
+            }
+            button->setText(caption);
+        }
         for (TRadioGroup* group : window->findChildren<TRadioGroup*>()) {
             if (!group->isVisibleTo(window))
                 continue;
