@@ -117,6 +117,329 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large: a help file may be at most %1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is nested too deeply: more than %1 elements one inside another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is nested too deeply: more than %1 tables one inside another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its tables are too large: more than %1 cells in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its tables are too wide: more than %1 columns in one table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a word longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it gives a size larger than a screen: at most %1 pixels, %2 percent or type of %3 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a help file: its text is not HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topics that contain the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to find; Enter finds the next, Shift+Enter the previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;all topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List every topic that contains the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: type the text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 in this topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No topic contains this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found in 1 topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found in %1 topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, then in </source>
+        <extracomment>Joins the folders the help file is looked for in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
+        <extracomment>%1 the help file, %2 why it is missing (&quot;was not found&quot;), %3 the folders looked in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This help file cannot be shown&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be shown: %2.&lt;/p&gt;&lt;p&gt;The help file is looked for in %3, and the first found is read. Reinstalling QUILLMAR puts the right one back.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the contents (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to where you were (Alt+Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward again (Alt+Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the topic in view (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find text in this topic or in all topics (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Help</source>
+        <extracomment>The help viewer&apos;s title: %1 the help file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not found</source>
+        <extracomment>Completes &quot;The help file %1 …&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Completes &quot;The help file %1 …&quot;; %1 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This link leads out of the help, to the web page
+
+%1
+
+Open it in your web browser?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not followed: this link leads outside the help file (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file has no topic &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <extracomment>The caption of a warning box, as the toolkit names it in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>QUILLMAR logo: an arrow striking a target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printing module could not be loaded, so nothing can be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No print job is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print service (CUPS) is not running: start it, then print again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed: add a printer (for example a CUPS-PDF queue) and make it the default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printers are installed, but none is the default: choose a default printer in the printer settings (or lpadmin -d NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A print job is already open: wait until it is printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print job could not be made: a page could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the print job: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>&amp;Print</source>
@@ -169,6 +492,11 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You use Overdraw: %1 %2</source>
+        <extracomment>A line of the Easton card; %1 is the answer (yes or no), %2 the overdraw in inches or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Your Bow Lenght less than 43&quot; and drawn over 28&quot;: %1</source>
         <extracomment>A line of the Easton card; %1 is the answer (yes or no). &quot; is the inch mark.</extracomment>
         <translation type="unfinished"></translation>
@@ -193,9 +521,480 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <extracomment>A column heading of the Easton card&apos;s table (the shaft&apos;s weight in grains).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TApplication</name>
     <message>
-        <source>You use Overdraw: %1 %2</source>
-        <extracomment>A line of the Easton card; %1 is the answer (yes or no), %2 the overdraw in inches or nothing.</extracomment>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBMScroll</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says of the banner: %1 the maker&apos;s address, %2 the call to ask for a brochure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEaston</name>
+    <message>
+        <source>Arrows Easton® - QUILLMAR 2.0  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on one item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Type:</source>
+        <extracomment>A heading 165 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Weight:</source>
+        <extracomment>Ends at 162 px, before the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Arrow Length:</source>
+        <extracomment>A heading 155 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Broadhead Weight:</source>
+        <extracomment>A heading 180 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use a Release?</source>
+        <extracomment>A group caption 157 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use FastFlight String?</source>
+        <extracomment>A group caption 161 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Type:</source>
+        <extracomment>The captions of the choices, ending at 111 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadhead Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Flight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdraw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <extracomment>A button 61 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute your shaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button 77 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the main page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Overdraw Bow?</source>
+        <extracomment>A group caption 157 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Overdraw Amount:</source>
+        <extracomment>A caption 150 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on one number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is your Bow Length less than 43&quot; and drawn over 28&quot;?</source>
+        <extracomment>A group caption 281 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadhead weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdraw amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 61 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight moved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>QUILLMAR  2.0  - %1</source>
+        <extracomment>The main window&apos;s title; %1 is the maker&apos;s notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wood Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easton Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <extracomment>A button 81 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read me!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wood Arrows</source>
+        <comment>button</comment>
+        <extracomment>A button 148 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to compute Wood Arrows!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easton® Arrows</source>
+        <extracomment>A button 148 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to compute Easton® Arrows!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>button</comment>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILLMAR ver: 2.0 for Win95</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrWood</name>
+    <message>
+        <source>Wood Arrows - QUILLMAR 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow Weight:</source>
+        <extracomment>Ends at 146 px, before the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Arrow Length:</source>
+        <extracomment>A heading 135 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice your Bow type:</source>
+        <extracomment>A heading 235 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yours Choices:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Weight:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow Length:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow Type:</source>
+        <extracomment>Ends before the echo at 92 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ompute</source>
+        <extracomment>A button 57 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute your shaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHAFT:</source>
+        <extracomment>Ends before the answer at 60 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPINE:</source>
+        <extracomment>Ends before the answer at 196 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>A button 61 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILLMAR 2.0 %1</source>
+        <extracomment>The wood picture&apos;s hint; %1 is the maker&apos;s notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Inches</source>
+        <extracomment>An arrow length: %1 the inches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHAFT: %1, SPINE: %2</source>
+        <extracomment>What a screen reader hears of the answer: %1 the shaft, %2 the spine.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TListBox</name>
+    <message>
+        <source>No item chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TResult</name>
+    <message>
+        <source>Display Easton® Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaft</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <extracomment>A column heading, about 55 px wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>A button 73 px wide, under a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Bow Type:</source>
+        <extracomment>Ends at 94 px, before the echo of the bow type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Bow Weight:</source>
+        <extracomment>Ends at 322 px, before the echo of the bow weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Arrow Length:</source>
+        <extracomment>Ends at 110 px, before the echo of the arrow length.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use FastFlight String?</source>
+        <extracomment>142 px wide, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Release?</source>
+        <extracomment>106 px wide, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your BroadHead Weight:</source>
+        <extracomment>Ends at 138 px, before the echo of the broadhead weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you use Overdraw?</source>
+        <extracomment>Ends at 130 px, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is your Bow Length less than 43&quot; and drawn over 28&quot;?</source>
+        <extracomment>Ends at 282 px, before a Yes or No.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print your results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A button 75 px wide, beside a glyph.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 shaft: %1 %2, %3 grains.</source>
+        <extracomment>What a screen reader hears of the chart: %1 shaft, %2 model, %3 weight in grains.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shafts, the first %2 %3, %4 grains.</source>
+        <extracomment>%1 the number of shafts; then the first one&apos;s shaft, model and weight.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight computed, not published</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 Lbs</source>
+        <extracomment>A bow weight: %1 the pounds.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -224,6 +1023,17 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
     <message>
         <source>Recurve</source>
         <extracomment>A bow type in a list 237 pixels wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>© 2026 Quillmar Archery Works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for our brochure!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

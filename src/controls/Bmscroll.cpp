@@ -3,14 +3,17 @@
 #include "platform/maker.h"
 #include "platform/sound.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-const QString TBMScroll::PictureWords =
-    QString::fromUtf8(maker::Address) + QStringLiteral(". ") + QString::fromUtf8(maker::Brochure);
+QString TBMScroll::PictureWords() {
+    //: What a screen reader says of the banner: %1 the maker's address, %2 the call to ask for a brochure.
+    return tr("%1. %2").arg(QString::fromUtf8(maker::Address), QCoreApplication::translate("maker", maker::Brochure));
+}
 
 TBMScroll::TBMScroll(QWidget* owner) : TCustomControl(owner), owner_(owner) {
     // We paint every pixel ourselves: no background erase before Paint, and the pixels that

@@ -31,7 +31,7 @@ class TBMScroll : public TCustomControl {
 public:
     static constexpr int ScrollTimer = 1;
     // The words the program's banner picture shows, read to a screen reader as the banner's description.
-    static const QString PictureWords;
+    static QString PictureWords();
 
     // `owner` is the form (or other widget) the banner is placed on; it becomes the parent.
     explicit TBMScroll(QWidget* owner = nullptr);

@@ -3,13 +3,15 @@
 #include "controls/Bmscroll.h"
 #include "platform/accessibility.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QAccessibleInterface* BannerFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TBMScroll"))
         return new ControlAccessible(static_cast<TBMScroll*>(object), QAccessible::Graphic,
-                                     {.Name = [] { return QStringLiteral("Banner"); },
-                                      .Description = [] { return TBMScroll::PictureWords; }});
+                                     {.Name = [] { return QCoreApplication::translate("TBMScroll", "Banner"); },
+                                      .Description = [] { return TBMScroll::PictureWords(); }});
     return nullptr;
 }
 

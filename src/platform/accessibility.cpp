@@ -1,4 +1,5 @@
 #include "platform/accessibility.h"
+#include <QCoreApplication>
 
 #include "resources/pictures.h"
 
@@ -33,13 +34,13 @@ QString NameOfPicture(const QLabel* label) {
     using resources::Picture;
     switch (resources::PictureOfLabel(label).value_or(Picture::HandPtr)) {
     case Picture::Logo:
-        return QStringLiteral("QUILLMAR logo: an arrow striking a target");
+        return QCoreApplication::translate("Pictures", "QUILLMAR logo: an arrow striking a target");
     case Picture::Target:
-        return QStringLiteral("Target");
+        return QCoreApplication::translate("Pictures", "Target");
     case Picture::Portrait:
-        return QStringLiteral("Portrait");
+        return QCoreApplication::translate("Pictures", "Portrait");
     case Picture::WoodIcon:
-        return QStringLiteral("Wood arrow");
+        return QCoreApplication::translate("Pictures", "Wood arrow");
     case Picture::Icon:
         return QStringLiteral("QUILLMAR");
     default:

@@ -7,10 +7,13 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 constexpr int GlyphSpacing = 4;
-}
+// The bevel and a pixel of air on each side of the caption.
+constexpr int CaptionMargin = 3;
+} // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -72,7 +75,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind == TBitBtnKind::bkHelp) {
         if (text().isEmpty())
-            setText(QStringLiteral("&Help"));
+            setText(tr("&Help"));
         if (normal_.isNull() && !picture_)
             SetGlyph(resources::Picture::GlyphHelpKind);
     }
@@ -141,6 +144,32 @@ QSize TBitBtn::sizeHint() const {
     return content + QSize(16, 10);
 }
 
+int TBitBtn::CaptionRoom() const {
+    int room = width() - 2 * CaptionMargin;
+    if (layout_ == TButtonLayout::blGlyphLeft) {
+        const QSize glyph = GlyphSize();
+        if (!glyph.isEmpty())
+            room -= glyph.width() + GlyphSpacing;
+    }
+    return room;
+}
+
+QFont TBitBtn::CaptionFont() const {
+    QFont narrower = font();
+    const QString caption = text();
+    const int width = QFontMetrics(narrower).size(Qt::TextShowMnemonic, caption).width();
+    const int room = CaptionRoom();
+    if (width <= room)
+        return narrower;
+    // As a fixed label narrows: start at the stretch that should fit, down to four fifths at most.
+    for (int stretch = std::clamp(100 * room / std::max(1, width), 80, 99); stretch >= 80; --stretch) {
+        narrower.setStretch(stretch);
+        if (QFontMetrics(narrower).size(Qt::TextShowMnemonic, caption).width() <= room)
+            break;
+    }
+    return narrower;
+}
+
 // The frame comes from the style; glyph and caption are placed as the old toolkit placed them: the
 // pair centred, the glyph left of or above the caption.
 void TBitBtn::paintEvent(QPaintEvent*) {
@@ -158,7 +187,9 @@ void TBitBtn::paintEvent(QPaintEvent*) {
                                       QIcon::Disabled);
     const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
 
-    const QFontMetrics metrics(font());
+    const QFont captionFont = CaptionFont();
+    painter.setFont(captionFont);
+    const QFontMetrics metrics(captionFont);
     const QSize textSize = metrics.size(Qt::TextShowMnemonic, text());
     QRect area = rect();
     if (isDown() || isChecked())

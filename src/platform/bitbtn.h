@@ -50,6 +50,11 @@ public:
     bool Cancel() const { return cancel_; }
 
     QSize sizeHint() const override;
+    // The caption's room: the button's width inside its bevel, less the glyph beside it.
+    int CaptionRoom() const;
+    // The font the caption is drawn in: the button's, a little narrower when the caption would
+    // otherwise pass its room.
+    QFont CaptionFont() const;
 
 signals:
     // The button was pressed and its handler should run.

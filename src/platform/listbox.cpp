@@ -82,7 +82,7 @@ void TListBox::SetHint(const QString& hint) {
 void TListBox::Describe() {
     QStringList parts;
     if (currentRow() < 0)
-        parts << QStringLiteral("No item chosen");
+        parts << tr("No item chosen");
     if (!toolTip().isEmpty())
         parts << toolTip();
     const QString description = parts.join(QStringLiteral(". "));

@@ -44,13 +44,13 @@ struct IconKind {
 std::optional<IconKind> KindOf(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return IconKind{resources::Picture::BoxInformation, "Information"};
+        return IconKind{resources::Picture::BoxInformation, QT_TRANSLATE_NOOP("Messages", "Information")};
     case QMessageBox::Warning:
-        return IconKind{resources::Picture::BoxWarning, "Warning"};
+        return IconKind{resources::Picture::BoxWarning, QT_TRANSLATE_NOOP("Messages", "Warning")};
     case QMessageBox::Critical:
-        return IconKind{resources::Picture::BoxError, "Error"};
+        return IconKind{resources::Picture::BoxError, QT_TRANSLATE_NOOP("Messages", "Error")};
     case QMessageBox::Question:
-        return IconKind{resources::Picture::BoxQuestion, "Question"};
+        return IconKind{resources::Picture::BoxQuestion, QT_TRANSLATE_NOOP("Messages", "Question")};
     case QMessageBox::NoIcon:
         break;
     }
@@ -155,7 +155,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     // The icon is read by what it tells.
     const std::optional<IconKind> kind = KindOf(icon);
     if (QLabel* picture = IconLabel(box.get()); picture && kind)
-        picture->setAccessibleName(QString::fromLatin1(kind->Name));
+        picture->setAccessibleName(QCoreApplication::translate("Messages", kind->Name));
     // A message box sizes itself to its text; a short text under a long caption would leave the window
     // manager to cut the caption ("File *....found"). A spacer across the box's grid keeps it wide
     // enough for the whole caption.
@@ -175,7 +175,10 @@ MessageSink& Messages() {
 }
 
 QString MessageDlgCaption(TMsgDlgType kind) {
-    return kind == TMsgDlgType::mtWarning ? QStringLiteral("Avertissement") : QStringLiteral("Erreur");
+    //: The caption of a warning box, as the toolkit names it in every language.
+    return kind == TMsgDlgType::mtWarning ? QCoreApplication::translate("Messages", "Avertissement")
+                                          //: The caption of an error box, as the toolkit names it in every language.
+                                          : QCoreApplication::translate("Messages", "Erreur");
 }
 
 int QtMessageSink::MessageBox(const QString& text, const QString& caption, int flags) {

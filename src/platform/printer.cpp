@@ -77,7 +77,7 @@ TPrinter& TLoadingPrinter::Loaded() {
         const auto factory = reinterpret_cast<Factory>(ResolveInModule(places, "QuillmarNewPrinter", &error));
         if (!factory)
             throw EPrinter(
-                QStringLiteral("The printing module could not be loaded, so nothing can be printed: %1")
+                QCoreApplication::translate("Printer", "The printing module could not be loaded, so nothing can be printed: %1")
                     .arg(error));
         loaded_.reset(factory());
     }

@@ -36,7 +36,7 @@ TLabel3D* RaisedLabel(QWidget* parent, const QString& name, int left, int top, c
 
 TResult::TResult(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Result"));
-    setWindowTitle(QStringLiteral("Display Easton® Chart"));
+    setWindowTitle(tr("Display Easton® Chart"));
     // A dialog frame: fixed size, a close box and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
@@ -81,11 +81,14 @@ void TResult::CreateControls() {
     Panel1->SetBevelInner(TPanelBevel::bvLowered);
     Panel1->SetBevelWidth(3);
     Label3D1 = RaisedLabel(Panel1, QStringLiteral("Label3D1"), 20, 16, arialBold);
-    Label3D1->SetCaption(QStringLiteral("Shaft"));
+    //: A column heading, about 55 px wide.
+    Label3D1->SetCaption(tr("Shaft"));
     Label3D2 = RaisedLabel(Panel1, QStringLiteral("Label3D2"), 80, 16, arialBold);
-    Label3D2->SetCaption(QStringLiteral("Model"));
+    //: A column heading, about 55 px wide.
+    Label3D2->SetCaption(tr("Model"));
     Label3D3 = RaisedLabel(Panel1, QStringLiteral("Label3D3"), 140, 16, arialBold);
-    Label3D3->SetCaption(QStringLiteral("Weight"));
+    //: A column heading, about 55 px wide.
+    Label3D3->SetCaption(tr("Weight"));
     std::array<TLabel**, 21> rows{&Shaft1,  &Model1,  &Weight1, &Shaft2,  &Model2,  &Weight2, &Shaft3,
                                   &Model3,  &Weight3, &Shaft4,  &Model4,  &Weight4, &Shaft5,  &Model5,
                                   &Weight5, &Shaft6,  &Model6,  &Weight6, &Shaft7,  &Model7,  &Weight7};
@@ -101,38 +104,54 @@ void TResult::CreateControls() {
     QList<QList<QWidget*>> table;
     for (int row = 0; row < 7; ++row)
         table.push_back({*rows[3 * row], *rows[3 * row + 1], *rows[3 * row + 2]});
-    Panel1->SetTable({Label3D1, Label3D2, Label3D3}, table, QStringLiteral("grains"));
-    Panel1->setAccessibleName(QStringLiteral("Shafts"));
+    Panel1->SetTable({Label3D1, Label3D2, Label3D3}, table, tr("grains"));
+    Panel1->setAccessibleName(tr("Shafts"));
 
-    Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73, QStringLiteral("&Return"));
-    Return->SetHint(QStringLiteral("Return to previous"));
+    Return = new TBitBtn(this, QStringLiteral("Return"), 344, 308, 73, 73,
+                         //: A button 73 px wide, under a glyph.
+                         tr("&Return"));
+    Return->SetHint(tr("Return to previous"));
     Return->SetLayout(TButtonLayout::blGlyphTop);
     Return->SetGlyph(resources::Picture::GlyphDoor);
 
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 4, 409, 117);
     Panel2->SetBevelWidth(3);
-    Label24 = new TLabel(Panel2, QStringLiteral("Label24"), 16, 12, QStringLiteral("Your Bow Type:"));
+    Label24 = new TLabel(Panel2, QStringLiteral("Label24"), 16, 12,
+                         //: Ends at 94 px, before the echo of the bow type.
+                         tr("Your Bow Type:"));
     LTypeBow = RaisedLabel(Panel2, QStringLiteral("LTypeBow"), 96, 11, echoFont);
-    Label22 = new TLabel(Panel2, QStringLiteral("Label22"), 236, 12, QStringLiteral("Your Bow Weight:"));
+    Label22 = new TLabel(Panel2, QStringLiteral("Label22"), 236, 12,
+                         //: Ends at 322 px, before the echo of the bow weight.
+                         tr("Your Bow Weight:"));
     LBowWeight = RaisedLabel(Panel2, QStringLiteral("LBowWeight"), 324, 11, echoFont);
-    Label23 = new TLabel(Panel2, QStringLiteral("Label23"), 16, 32, QStringLiteral("Your Arrow Length:"));
+    Label23 = new TLabel(Panel2, QStringLiteral("Label23"), 16, 32,
+                         //: Ends at 110 px, before the echo of the arrow length.
+                         tr("Your Arrow Length:"));
     LArrowLen = RaisedLabel(Panel2, QStringLiteral("LArrowLen"), 112, 32, echoFont);
     Label25 = new TLabel(Panel2, QStringLiteral("Label25"), 236, 32,
-                         QStringLiteral("Do you use FastFlight String?"));
+                         //: 142 px wide, before a Yes or No.
+                         tr("Do you use FastFlight String?"));
     LFastFlight = RaisedLabel(Panel2, QStringLiteral("LFastFlight"), 380, 32, echoFont);
     LFastFlight->SetCaption(QStringLiteral("LFF"));
-    Label26 = new TLabel(Panel2, QStringLiteral("Label26"), 236, 52, QStringLiteral("Do you use Release?"));
+    Label26 = new TLabel(Panel2, QStringLiteral("Label26"), 236, 52,
+                         //: 106 px wide, before a Yes or No.
+                         tr("Do you use Release?"));
     LRelease = RaisedLabel(Panel2, QStringLiteral("LRelease"), 344, 52, echoFont);
     LRelease->SetCaption(QStringLiteral("LRel"));
-    Label27 = new TLabel(Panel2, QStringLiteral("Label27"), 16, 52, QStringLiteral("Your BroadHead Weight:"));
+    Label27 = new TLabel(Panel2, QStringLiteral("Label27"), 16, 52,
+                         //: Ends at 138 px, before the echo of the broadhead weight.
+                         tr("Your BroadHead Weight:"));
     LBHWeight = RaisedLabel(Panel2, QStringLiteral("LBHWeight"), 140, 52, echoFont);
-    Label28 = new TLabel(Panel2, QStringLiteral("Label28"), 16, 72, QStringLiteral("Do you use Overdraw?"));
+    Label28 = new TLabel(Panel2, QStringLiteral("Label28"), 16, 72,
+                         //: Ends at 130 px, before a Yes or No.
+                         tr("Do you use Overdraw?"));
     LOverDraw = RaisedLabel(Panel2, QStringLiteral("LOverDraw"), 132, 72, echoFont);
     LOverDraw->SetCaption(QStringLiteral("LOV"));
     LOVDn = RaisedLabel(Panel2, QStringLiteral("LOVDn"), 160, 72, echoFont);
     LOVDn->SetCaption(QStringLiteral("LO"));
     Label29 = new TLabel(Panel2, QStringLiteral("Label29"), 16, 92,
-                         QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"));
+                         //: Ends at 282 px, before a Yes or No.
+                         tr("Is your Bow Length less than 43\" and drawn over 28\"?"));
     LOver = RaisedLabel(Panel2, QStringLiteral("LOver"), 284, 92, echoFont);
 
     for (const auto& [fixed, echo] :
@@ -141,7 +160,7 @@ void TResult::CreateControls() {
           std::pair{Label28, LOverDraw}, std::pair{Label29, LOver}})
         FitBefore(fixed, echo->x());
 
-    Panel2->setAccessibleName(QStringLiteral("Computed for"));
+    Panel2->setAccessibleName(tr("Computed for"));
     // The AMO line sums up the chart: it is read after it.
     ReadAfter(LAmo, Panel1);
 
@@ -153,11 +172,13 @@ void TResult::CreateControls() {
     BMScroll1 = PlaceBanner(this, QRect(268, 160, 141, 89));
 
     BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, PrintCaption());
-    BPrint->SetHint(QStringLiteral("Print your results"));
+    BPrint->SetHint(tr("Print your results"));
     BPrint->SetLayout(TButtonLayout::blGlyphTop);
     BPrint->SetGlyph(resources::Picture::GlyphPrint);
 
-    BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25, QStringLiteral("&Help"));
+    BitBtn1 = new TBitBtn(this, QStringLiteral("BitBtn1"), 292, 272, 75, 25,
+                          //: A button 75 px wide, beside a glyph.
+                          tr("&Help"));
     BitBtn1->SetKind(TBitBtnKind::bkHelp);
 }
 
@@ -224,7 +245,7 @@ void TResult::ShowChart() {
         // A star after the model ("Eagle*") marks a weight the chart's makers computed: no published
         // figure stands behind it. The hint says so under the pointer, and to a screen reader.
         chart[3 * row + 1]->SetHint(
-            answer_.Rows[row].Model.endsWith(u'*') ? QString::fromLatin1(ComputedWeightHint) : QString());
+            answer_.Rows[row].Model.endsWith(u'*') ? tr(ComputedWeightHint) : QString());
     }
     LAmo->SetCaption(answer_.Amo);
     BPrint->setEnabled(HasRows());
@@ -240,10 +261,12 @@ void TResult::TellChart() {
         TellAnswer(Return, QString());
         return;
     }
-    const QString shaft = QStringLiteral("%1 %2, %3 grains.").arg(first->Shaft, first->Model, first->Weight);
     const auto found = std::count_if(answer_.Rows.begin(), answer_.Rows.end(), shown);
-    QString told = found == 1 ? QStringLiteral("1 shaft: ") + shaft
-                              : QStringLiteral("%1 shafts, the first ").arg(found) + shaft;
+    //: What a screen reader hears of the chart: %1 shaft, %2 model, %3 weight in grains.
+    QString told = found == 1 ? tr("1 shaft: %1 %2, %3 grains.").arg(first->Shaft, first->Model, first->Weight)
+                              //: %1 the number of shafts; then the first one's shaft, model and weight.
+                              : tr("%1 shafts, the first %2 %3, %4 grains.")
+                                    .arg(QString::number(found), first->Shaft, first->Model, first->Weight);
     if (!answer_.Amo.isEmpty())
         told += u' ' + answer_.Amo;
     TellAnswer(Return, told);

@@ -12,7 +12,7 @@
 #include <array>
 
 // The hint of a model marked with a star: its row's weight is computed, not published.
-inline constexpr const char* ComputedWeightHint = "Weight computed, not published";
+inline constexpr const char* ComputedWeightHint = QT_TRANSLATE_NOOP("TResult", "Weight computed, not published");
 
 class TBMScroll;
 class TLabel;

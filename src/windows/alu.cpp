@@ -43,7 +43,7 @@ TLabel* Heading(QWidget* parent, const QString& name, int left, int top, const Q
 
 TEaston::TEaston(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Easton"));
-    setWindowTitle(QStringLiteral("Arrows Easton® - QUILLMAR 2.0  "));
+    setWindowTitle(tr("Arrows Easton® - QUILLMAR 2.0  "));
     setWindowIcon(resources::LoadIcon(resources::Picture::Target));
     setFont(WindowFont());
     SetFaceColour(this, syscolor::BtnFace);
@@ -67,12 +67,16 @@ void TEaston::CreateControls() {
     Image2->hide();
 
     Panel1 = ChoicePanel(this, QStringLiteral("Panel1"), 8, 8, 181, 101);
-    Panel1->SetHint(QStringLiteral("Click on one item"));
-    Label1 = Heading(Panel1, QStringLiteral("Label1"), 12, 8, QStringLiteral("Choice your Bow Type:"));
-    LBBowtype = new TListBox(Panel1, QStringLiteral("LBBowtype"), 12, 28, 153, 61, Texts(EastonBowTypeTexts, "Easton"));
+    Panel1->SetHint(tr("Click on one item"));
+    Label1 = Heading(Panel1, QStringLiteral("Label1"), 12, 8,
+                     //: A heading 165 px wide.
+                     tr("Choice your Bow Type:"));
+    LBBowtype = new TListBox(Panel1, QStringLiteral("LBBowtype"), 12, 28, 153, 61, Texts(EastonTextsContext, EastonBowTypeTexts));
 
     Panel2 = ChoicePanel(this, QStringLiteral("Panel2"), 204, 8, 309, 65);
-    Label2 = Heading(Panel2, QStringLiteral("Label2"), 16, 8, QStringLiteral("Choice your Bow Weight:"));
+    Label2 = Heading(Panel2, QStringLiteral("Label2"), 16, 8,
+                     //: Ends at 162 px, before the bow weight.
+                     tr("Choice your Bow Weight:"));
     LabBWDisplay = Heading(Panel2, QStringLiteral("LabBWDisplay"), 164, 4, QString());
     LabBWDisplay->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 16, true));
     SBBowWeight = new TScrollBar(Qt::Horizontal, Panel2);
@@ -86,27 +90,33 @@ void TEaston::CreateControls() {
     SBBowWeight->setFocusPolicy(Qt::StrongFocus);
 
     pAL = ChoicePanel(this, QStringLiteral("pAL"), 8, 120, 169, 85);
-    pAL->SetHint(QStringLiteral("Click on one item"));
-    Label4 = Heading(pAL, QStringLiteral("Label4"), 8, 8, QStringLiteral("Choice your Arrow Length:"));
+    pAL->SetHint(tr("Click on one item"));
+    Label4 = Heading(pAL, QStringLiteral("Label4"), 8, 8,
+                     //: A heading 155 px wide.
+                     tr("Choice your Arrow Length:"));
     LBArrowlen =
-        new TListBox(pAL, QStringLiteral("LBArrowlen"), 52, 28, 49, 45, Texts(EastonArrowLengthTexts));
+        new TListBox(pAL, QStringLiteral("LBArrowlen"), 52, 28, 49, 45, Texts(EastonTextsContext, EastonArrowLengthTexts));
     // Its hints are off: the panel's hint does not show over it.
     LBArrowlen->installEventFilter(this);
     LBArrowlen->viewport()->installEventFilter(this);
 
     Panel3 = ChoicePanel(this, QStringLiteral("Panel3"), 308, 84, 205, 105);
-    Panel3->SetHint(QStringLiteral("Click on one item"));
+    Panel3->SetHint(tr("Click on one item"));
     Label5 =
-        Heading(Panel3, QStringLiteral("Label5"), 16, 8, QStringLiteral("Choice your Broadhead Weight:"));
-    LBBroad = new TListBox(Panel3, QStringLiteral("LBBroad"), 44, 28, 121, 61, Texts(BroadheadTexts, "Easton"));
+        Heading(Panel3, QStringLiteral("Label5"), 16, 8,
+                //: A heading 180 px wide.
+                tr("Choice your Broadhead Weight:"));
+    LBBroad = new TListBox(Panel3, QStringLiteral("LBBroad"), 44, 28, 121, 61, Texts(EastonTextsContext, BroadheadTexts));
 
     RGRelease = new TRadioGroup(this, QStringLiteral("RGRelease"), 8, 268, 157, 49,
-                                QStringLiteral("Do you use a Release?"), Texts(ReleaseTexts, "Easton"));
+                                //: A group caption 157 px wide.
+                                tr("Do you use a Release?"), Texts(EastonTextsContext, ReleaseTexts));
     RGRelease->SetColumns(2);
     RGRelease->SetItemIndex(0);
     // Wide enough for its question to end short of the frame in Liberation Sans.
     RGFastFlight = new TRadioGroup(this, QStringLiteral("RGFastFlight"), 8, 216, 161, 41,
-                                   QStringLiteral("Do you use FastFlight String?"), Texts(FastFlightTexts, "Easton"));
+                                   //: A group caption 161 px wide.
+                                   tr("Do you use FastFlight String?"), Texts(EastonTextsContext, FastFlightTexts));
     RGFastFlight->SetColumns(2);
     RGFastFlight->SetItemIndex(0);
 
@@ -115,8 +125,10 @@ void TEaston::CreateControls() {
     Panel4->SetBevelWidth(4);
     Panel4->SetBorderWidth(2);
     Panel4->SetBorderStyle(TPanelBorderStyle::bsSingle);
-    const char* captions[] = {"Bow Type:",    "Bow Weight:", "Arrow Length:", "Broadhead Weight:",
-                              "Fast Flight:", "Release:",    "Overdraw:"};
+    //: The captions of the choices, ending at 111 px.
+    const QString captions[] = {tr("Bow Type:"),    tr("Bow Weight:"), tr("Arrow Length:"),
+                                tr("Broadhead Weight:"), tr("Fast Flight:"), tr("Release:"),
+                                tr("Overdraw:")};
     TLabel** captionLabels[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &LOverdraw};
     TLabel** echoLabels[] = {&LabBT, &LabBW, &LabAL, &LabBHW, &LabFF, &LabRL, &LabOVD};
     const char* echoNames[] = {"LabBT", "LabBW", "LabAL", "LabBHW", "LabFF", "LabRL", "LabOVD"};
@@ -127,41 +139,50 @@ void TEaston::CreateControls() {
         TLabel* caption = new TLabel(Panel4, name, 0, top, QString());
         caption->SetAlignment(taRightJustify);
         caption->setGeometry(0, top, 112, caption->height());
-        caption->SetCaption(QString::fromLatin1(captions[i]));
+        caption->SetCaption(captions[i]);
+        FitWidth(caption, 112 - 2);
         *captionLabels[i] = caption;
         *echoLabels[i] = new TLabel(Panel4, QString::fromLatin1(echoNames[i]), 128, top, QString());
     }
 
-    Panel4->setAccessibleName(QStringLiteral("Your choices"));
+    Panel4->setAccessibleName(tr("Your choices"));
 
-    Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61, QStringLiteral("C&ompute"));
-    Compute->SetHint(QStringLiteral("Compute your shaft"));
+    Compute = new TBitBtn(this, QStringLiteral("Compute"), 472, 260, 61, 61,
+                          //: A button 61 px wide, under a glyph.
+                          tr("C&ompute"));
+    Compute->SetHint(tr("Compute your shaft"));
     Compute->SetLayout(TButtonLayout::blGlyphTop);
     Compute->SetGlyph(resources::Picture::GlyphCompute);
 
-    BtClose = new TBitBtn(this, QStringLiteral("BtClose"), 464, 404, 77, 37, QStringLiteral("&Close"));
-    BtClose->SetHint(QStringLiteral("Return to the main page"));
+    BtClose = new TBitBtn(this, QStringLiteral("BtClose"), 464, 404, 77, 37,
+                          //: A button 77 px wide, beside a glyph.
+                          tr("&Close"));
+    BtClose->SetHint(tr("Return to the main page"));
     BtClose->SetGlyph(resources::Picture::GlyphDoor);
     BtClose->SetCancel(true);
 
     RGOverdraw = new TRadioGroup(this, QStringLiteral("RGOverdraw"), 8, 328, 157, 41,
-                                 QStringLiteral("Do you use Overdraw Bow?"), Texts(OverdrawTexts, "Easton"));
+                                 //: A group caption 157 px wide.
+                                 tr("Do you use Overdraw Bow?"), Texts(EastonTextsContext, OverdrawTexts));
     RGOverdraw->SetColumns(2);
     RGOverdraw->SetItemIndex(0);
 
     Panel5 = ChoicePanel(this, QStringLiteral("Panel5"), 8, 380, 157, 61);
     Label8 =
-        new TLabel(Panel5, QStringLiteral("Label8"), 4, 4, QStringLiteral("Choice your Overdraw Amount:"));
+        new TLabel(Panel5, QStringLiteral("Label8"), 4, 4,
+                   //: A caption 150 px wide.
+                   tr("Choice your Overdraw Amount:"));
     LBOverdraw =
-        new TListBox(Panel5, QStringLiteral("LBOverdraw"), 52, 20, 37, 32, Texts(OverdrawAmountTexts));
+        new TListBox(Panel5, QStringLiteral("LBOverdraw"), 52, 20, 37, 32, Texts(EastonTextsContext, OverdrawAmountTexts));
     FitBefore(Label8, Panel5->width() - Panel5->BevelWidth());
-    LBOverdraw->SetHint(QStringLiteral("Click on one number!"));
+    LBOverdraw->SetHint(tr("Click on one number!"));
     LBOverdraw->setEnabled(false);
 
     // Wide enough for its question to end short of the frame; its right edge on the broadhead panel's.
     RGOver = new TRadioGroup(this, QStringLiteral("RGOver"), 232, 200, 281, 41,
-                             QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"),
-                             Texts(ShortBowTexts, "Easton"));
+                             //: A group caption 281 px wide.
+                             tr("Is your Bow Length less than 43\" and drawn over 28\"?"),
+                             Texts(EastonTextsContext, ShortBowTexts));
     RGOver->SetColumns(2);
     RGOver->SetItemIndex(0);
     RGOver->setEnabled(false);
@@ -172,13 +193,15 @@ void TEaston::CreateControls() {
     Label4->SetFocusControl(LBArrowlen);
     Label5->SetFocusControl(LBBroad);
     Label8->SetFocusControl(LBOverdraw);
-    Panel1->setAccessibleName(QStringLiteral("Bow type"));
-    Panel2->setAccessibleName(QStringLiteral("Bow weight"));
-    pAL->setAccessibleName(QStringLiteral("Arrow length"));
-    Panel3->setAccessibleName(QStringLiteral("Broadhead weight"));
-    Panel5->setAccessibleName(QStringLiteral("Overdraw amount"));
+    Panel1->setAccessibleName(tr("Bow type"));
+    Panel2->setAccessibleName(tr("Bow weight"));
+    pAL->setAccessibleName(tr("Arrow length"));
+    Panel3->setAccessibleName(tr("Broadhead weight"));
+    Panel5->setAccessibleName(tr("Overdraw amount"));
 
-    BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25, QStringLiteral("&Help"));
+    BAide = new TBitBtn(this, QStringLiteral("BAide"), 472, 340, 61, 25,
+                        //: A button 61 px wide, beside a glyph.
+                        tr("&Help"));
     BAide->SetKind(TBitBtnKind::bkHelp);
     BAide->HelpContext = HelpEastonArrows;
 }
@@ -261,7 +284,7 @@ void TEaston::SetBowWeightBounds() {
     SBBowWeight->setMinimum(bounds.Minimum);
     // The focus is on the list chosen from, so a reader hears of the weight's move only when told.
     if (SBBowWeight->value() != before)
-        Announce(this, QStringLiteral("Bow weight moved to %1").arg(WeightText(SBBowWeight->value())));
+        Announce(this, tr("Bow weight moved to %1").arg(WeightText(SBBowWeight->value())));
 }
 
 void TEaston::LBBowtypeClick() {
@@ -367,11 +390,13 @@ void TEaston::ComputeClick() {
     }
 
     if (answer == ScanAnswer::FileMissing) {
-        Application->MessageBox(TranslateText("Easton", ReinstallText),
-                                TranslateText("Easton", EastonFileMissingCaption), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(QCoreApplication::translate(EastonTextsContext, ReinstallText),
+                                QCoreApplication::translate(EastonTextsContext, EastonFileMissingCaption),
+                                MB_OK + MB_ICONSTOP);
     } else if (answer == ScanAnswer::NotFound) {
-        Application->MessageBox(TranslateText("Easton", EastonNotFoundText),
-                                TranslateText("Easton", EastonNotFoundCaption), MB_OK + MB_ICONINFORMATION);
+        Application->MessageBox(QCoreApplication::translate(EastonTextsContext, EastonNotFoundText),
+                                QCoreApplication::translate(EastonTextsContext, EastonNotFoundCaption),
+                                MB_OK + MB_ICONINFORMATION);
         return;
     }
     Result->Show();
@@ -397,8 +422,8 @@ void TEaston::Amo() {
     const ScanAnswer answer =
         ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(QString::fromUtf8(line)); });
     if (answer == ScanAnswer::FileMissing)
-        Application->MessageBox(TranslateText("Easton", ReinstallText),
-                                TranslateText("Amo", AmoFileMissingCaption), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(QCoreApplication::translate(EastonTextsContext, ReinstallText),
+                                QCoreApplication::translate("Amo", AmoFileMissingCaption), MB_OK + MB_ICONSTOP);
 }
 
 void TEaston::BtCloseClick() {

@@ -62,7 +62,7 @@ QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top, i
 
 TFrWood::TFrWood(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("FrWood"));
-    setWindowTitle(QStringLiteral("Wood Arrows - QUILLMAR 2.0"));
+    setWindowTitle(tr("Wood Arrows - QUILLMAR 2.0"));
     setWindowIcon(resources::LoadIcon(resources::Picture::Icon));
     setFont(WindowFont());
     SetFaceColour(this, syscolor::AppWorkSpace);
@@ -80,7 +80,9 @@ void TFrWood::CreateControls() {
 
     Panel3 = new TPanel(this, QStringLiteral("Panel3"), 8, 12, 333, 57);
     Panel3->SetBevelWidth(2);
-    Label3 = new TLabel(Panel3, QStringLiteral("Label3"), 28, 8, QStringLiteral("Choice your Bow Weight:"));
+    Label3 = new TLabel(Panel3, QStringLiteral("Label3"), 28, 8,
+                        //: Ends at 146 px, before the bow weight.
+                        tr("Choice your Bow Weight:"));
     LabBWChoice = new TLabel(Panel3, QStringLiteral("LabBWChoice"), 152, 8, QString());
     QFont boldItalic = bold;
     boldItalic.setItalic(true);
@@ -100,17 +102,21 @@ void TFrWood::CreateControls() {
     Panel4 = new TPanel(this, QStringLiteral("Panel4"), 8, 80, 153, 145);
     Panel4->SetBevelWidth(2);
     Label4 =
-        new TLabel(Panel4, QStringLiteral("Label4"), 16, 12, QStringLiteral("Choice your Arrow Length:"));
+        new TLabel(Panel4, QStringLiteral("Label4"), 16, 12,
+                   //: A heading 135 px wide.
+                   tr("Choice your Arrow Length:"));
     ArrowLength =
-        new TListBox(Panel4, QStringLiteral("ArrowLength"), 16, 40, 45, 85, Texts(WoodArrowLengthTexts));
+        new TListBox(Panel4, QStringLiteral("ArrowLength"), 16, 40, 45, 85, Texts(WoodTextsContext, WoodArrowLengthTexts));
     ArrowLength->SetSorted(true);
     ArrowLength->SetItemHeight(16);
 
     Panel5 = new TPanel(this, QStringLiteral("Panel5"), 192, 84, 253, 85);
     Panel5->SetBevelWidth(2);
-    Label8 = new TLabel(Panel5, QStringLiteral("Label8"), 16, 8, QStringLiteral("Choice your Bow type:"));
+    Label8 = new TLabel(Panel5, QStringLiteral("Label8"), 16, 8,
+                        //: A heading 235 px wide.
+                        tr("Choice your Bow type:"));
     // The bow type list lies on the window, over its panel.
-    BowType = new TListBox(this, QStringLiteral("BowType"), 200, 112, 237, 49, Texts(WoodBowTypeTexts, "Wood"));
+    BowType = new TListBox(this, QStringLiteral("BowType"), 200, 112, 237, 49, Texts(WoodTextsContext, WoodBowTypeTexts));
     BowType->SetItemHeight(13);
 
     Panel6 = new TPanel(this, QStringLiteral("Panel6"), 192, 184, 341, 121);
@@ -118,21 +124,31 @@ void TFrWood::CreateControls() {
     Panel6->SetBevelInner(TPanelBevel::bvLowered);
     Panel6->SetBevelWidth(2);
     Panel6->SetBorderStyle(TPanelBorderStyle::bsSingle);
-    Label5 = new TLabel(Panel6, QStringLiteral("Label5"), 8, 12, QStringLiteral("Yours Choices:"));
+    Label5 = new TLabel(Panel6, QStringLiteral("Label5"), 8, 12, tr("Yours Choices:"));
     Label5->setFont(bold);
     Label5->SetFontColor(Qt::black);
-    Label6 = new TLabel(Panel6, QStringLiteral("Label6"), 20, 36, QStringLiteral("Bow Weight:"));
-    Label7 = new TLabel(Panel6, QStringLiteral("Label7"), 15, 60, QStringLiteral("Arrow Length:"));
-    Label9 = new TLabel(Panel6, QStringLiteral("Label9"), 30, 84, QStringLiteral("Bow Type:"));
+    Label6 = new TLabel(Panel6, QStringLiteral("Label6"), 20, 36,
+                        //: Ends before the echo at 92 px.
+                        tr("Bow Weight:"));
+    Label7 = new TLabel(Panel6, QStringLiteral("Label7"), 15, 60,
+                        //: Ends before the echo at 92 px.
+                        tr("Arrow Length:"));
+    Label9 = new TLabel(Panel6, QStringLiteral("Label9"), 30, 84,
+                        //: Ends before the echo at 92 px.
+                        tr("Bow Type:"));
     LabBW = new TLabel(Panel6, QStringLiteral("LabBW"), 92, 36, QString());
     LabAL = new TLabel(Panel6, QStringLiteral("LabAL"), 92, 60, QString());
     LabBT = new TLabel(Panel6, QStringLiteral("LabBT"), 92, 84, QString());
-    BHelp = new TBitBtn(Panel6, QStringLiteral("BHelp"), 252, 80, 75, 25, QStringLiteral("&Help"));
+    BHelp = new TBitBtn(Panel6, QStringLiteral("BHelp"), 252, 80, 75, 25,
+                        //: A button 75 px wide, beside a glyph.
+                        tr("&Help"));
     BHelp->HelpContext = HelpWoodArrows;
     BHelp->SetGlyph(resources::Picture::GlyphHelpKind);
 
-    BtDo = new TBitBtn(this, QStringLiteral("BtDo"), 460, 196, 57, 61, QStringLiteral("C&ompute"));
-    BtDo->SetHint(QStringLiteral("Compute your shaft"));
+    BtDo = new TBitBtn(this, QStringLiteral("BtDo"), 460, 196, 57, 61,
+                       //: A button 57 px wide, under a glyph.
+                       tr("C&ompute"));
+    BtDo->SetHint(tr("Compute your shaft"));
     BtDo->SetLayout(TButtonLayout::blGlyphTop);
     BtDo->SetGlyph(resources::Picture::GlyphCompute);
 
@@ -142,12 +158,21 @@ void TFrWood::CreateControls() {
     PResult->SetBevelInner(TPanelBevel::bvLowered);
     PResult->SetBevelWidth(3);
     PResult->hide();
-    Label1 = new TLabel(PResult, QStringLiteral("Label1"), 16, 24, QStringLiteral("SHAFT:"));
+    Label1 = new TLabel(PResult, QStringLiteral("Label1"), 16, 24,
+                        //: Ends before the answer at 60 px.
+                        tr("SHAFT:"));
     Label1->SetFontColor(Qt::yellow);
     shaft = ResultEdit(PResult, QStringLiteral("shaft"), 60, 24, 33, 21);
-    Label2 = new TLabel(PResult, QStringLiteral("Label2"), 156, 24, QStringLiteral("SPINE:"));
+    Label2 = new TLabel(PResult, QStringLiteral("Label2"), 156, 24,
+                        //: Ends before the answer at 196 px.
+                        tr("SPINE:"));
     Label2->SetFontColor(Qt::yellow);
     Spine = ResultEdit(PResult, QStringLiteral("Spine"), 196, 24, 49, 21);
+    // Each caption keeps clear of what stands beside it, in whatever language it is written.
+    for (TLabel* caption : {Label6, Label7, Label9})
+        FitBefore(caption, LabBW->x());
+    FitBefore(Label1, shaft->x());
+    FitBefore(Label2, Spine->x());
 
     // A screen reader names each choice and answer after the label that stands for it, and each
     // group after what it holds.
@@ -156,23 +181,25 @@ void TFrWood::CreateControls() {
     Label8->SetFocusControl(BowType);
     Label1->SetFocusControl(shaft);
     Label2->SetFocusControl(Spine);
-    Panel3->setAccessibleName(QStringLiteral("Bow weight"));
-    Panel4->setAccessibleName(QStringLiteral("Arrow length"));
-    Panel5->setAccessibleName(QStringLiteral("Bow type"));
-    Panel6->setAccessibleName(QStringLiteral("Your choices"));
-    PResult->setAccessibleName(QStringLiteral("Answer"));
+    Panel3->setAccessibleName(tr("Bow weight"));
+    Panel4->setAccessibleName(tr("Arrow length"));
+    Panel5->setAccessibleName(tr("Bow type"));
+    Panel6->setAccessibleName(tr("Your choices"));
+    PResult->setAccessibleName(tr("Answer"));
     // The answer is spoken as it appears, at Compute, with no other key: the focus stays on Compute,
     // Print a Tab away.
     AnnounceWhenShown(PResult);
 
     Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, PrintCaption());
-    Imprim->SetHint(QStringLiteral("Print the result"));
+    Imprim->SetHint(tr("Print the result"));
     Imprim->SetLayout(TButtonLayout::blGlyphTop);
     Imprim->SetGlyph(resources::Picture::GlyphPrint);
     Imprim->setEnabled(false);
 
-    Sortie = new TBitBtn(this, QStringLiteral("Sortie"), 464, 100, 61, 57, QStringLiteral("&Close"));
-    Sortie->SetHint(QStringLiteral("Return to previous"));
+    Sortie = new TBitBtn(this, QStringLiteral("Sortie"), 464, 100, 61, 57,
+                         //: A button 61 px wide, under a glyph.
+                         tr("&Close"));
+    Sortie->SetHint(tr("Return to previous"));
     Sortie->SetLayout(TButtonLayout::blGlyphTop);
     Sortie->SetGlyph(resources::Picture::GlyphDoor);
 
@@ -181,12 +208,13 @@ void TFrWood::CreateControls() {
     Image1->setGeometry(480, 36, 33, 33);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resources::SetLabelPicture(Image1, resources::Picture::WoodIcon);
-    Image1->setToolTip(QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice));
+    //: The wood picture's hint; %1 is the maker's notice.
+    Image1->setToolTip(tr("QUILLMAR 2.0 %1").arg(QString::fromUtf8(maker::Notice)));
 
     Panel2 = new TPanel(this, QStringLiteral("Panel2"), 8, 244, 161, 133);
     Panel2->SetBevelWidth(5);
 
-    BMScroll1 = PlaceBanner(this, QRect(20, 256, 142, 109), QString::fromUtf8(maker::Brochure));
+    BMScroll1 = PlaceBanner(this, QRect(20, 256, 142, 109), QCoreApplication::translate("maker", maker::Brochure));
 }
 
 void TFrWood::SetTabOrder() {
@@ -234,7 +262,8 @@ void TFrWood::BowWeightChange() {
 
 void TFrWood::ArrowLengthClick() {
     WoodSelection.ArrowLengthIndex = ArrowLength->ItemIndex();
-    LabAL->SetCaption(ItemText(ArrowLength, WoodSelection.ArrowLengthIndex) + QStringLiteral("  Inches"));
+    //: An arrow length: %1 the inches.
+    LabAL->SetCaption(tr("%1  Inches").arg(ItemText(ArrowLength, WoodSelection.ArrowLengthIndex)));
     ChoiceChanged();
 }
 
@@ -301,7 +330,8 @@ void TFrWood::ShowWoodRecord() {
     shaft->setText(ChartText(computed_->Record.Shaft));
     Spine->setText(ChartText(computed_->Record.Spine));
     PResult->setAccessibleDescription(
-        QStringLiteral("%1 %2, %3 %4").arg(Label1->Caption(), shaft->text(), Label2->Caption(), Spine->text()));
+        //: What a screen reader hears of the answer: %1 the shaft, %2 the spine.
+        tr("SHAFT: %1, SPINE: %2").arg(shaft->text(), Spine->text()));
     PResult->show();
 }
 

@@ -25,7 +25,8 @@ QString ChartText(const std::string& bytes) {
 }
 
 QString WeightText(int pounds) {
-    return QString::number(pounds) + QStringLiteral(" Lbs");
+    //: A bow weight: %1 the pounds.
+    return QCoreApplication::translate("Units", "%1 Lbs").arg(pounds);
 }
 
 QString InchText(const QString& text) {
@@ -40,7 +41,10 @@ void SetFaceColour(QWidget* window, const QColor& colour) {
 }
 
 void FitBefore(TLabel* label, int right) {
-    const int room = right - 2 - label->x();
+    FitWidth(label, right - 2 - label->x());
+}
+
+void FitWidth(TLabel* label, int room) {
     const int width = label->fontMetrics().horizontalAdvance(label->Caption());
     if (width <= room)
         return;

@@ -2,9 +2,8 @@
 // What the windows share: the texts of their lists and of the charts, their face colour, the weight
 // and inch echoes, a caption fitted before the label beside it, and the scrolling banner's placing.
 
-#include "platform/language.h"
-
 #include <QColor>
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -20,12 +19,15 @@ class TRadioGroup;
 constexpr int HelpEastonArrows = 2; // the Easton window and the chart window
 constexpr int HelpWoodArrows = 3;
 
-// The items of a list, from the chart core's texts (UTF-8); with the context they are marked in, in
-// the archer's language.
-QStringList Texts(const auto& items, const char* context = nullptr) {
+// The translation context of the chart core's list items.
+inline constexpr const char* EastonTextsContext = "Easton";
+inline constexpr const char* WoodTextsContext = "Wood";
+
+// The items of a list, from the chart core's texts (UTF-8), in the archer's language.
+QStringList Texts(const char* context, const auto& items) {
     QStringList texts;
     for (const char* item : items)
-        texts << (context ? TranslateText(context, item) : QString::fromUtf8(item));
+        texts << QCoreApplication::translate(context, item);
     return texts;
 }
 
@@ -48,6 +50,8 @@ void SetFaceColour(QWidget* window, const QColor& colour);
 // `right` (the label beside it, or its panel's edge) is drawn a little narrower, so both keep their
 // places.
 void FitBefore(TLabel* label, int right);
+// The same for a caption that has `room` pixels, wherever it stands.
+void FitWidth(TLabel* label, int room);
 
 // The maker's banner on `window` at `bounds`, read as a window description reads it (stored
 // properties, then Loaded): scrolling, not by click, with `hint` when it has one.

@@ -22,7 +22,8 @@ constexpr int ClientWidth = 639 - TForm::FrameWidth;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("QUILLMAR  2.0  - ") + QString::fromUtf8(maker::Notice));
+    //: The main window's title; %1 is the maker's notice.
+    setWindowTitle(tr("QUILLMAR  2.0  - %1").arg(QString::fromUtf8(maker::Notice)));
     setFont(WindowFont());
 
     SetFaceColour(this, QColor(0x00, 0xFF, 0xFF));
@@ -43,21 +44,21 @@ void TForm1::CreateControls() {
     system.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     MainMenu1->setPalette(system);
     MainMenu1->setAutoFillBackground(true);
-    Arrows1 = MainMenu1->addMenu(QStringLiteral("&Arrows"));
+    Arrows1 = MainMenu1->addMenu(tr("&Arrows"));
     Arrows1->setObjectName(QStringLiteral("Arrows1"));
-    WoodArrows1 = Arrows1->addAction(QStringLiteral("&Wood Arrows"));
+    WoodArrows1 = Arrows1->addAction(tr("&Wood Arrows"));
     WoodArrows1->setObjectName(QStringLiteral("WoodArrows1"));
-    EastonArrows1 = Arrows1->addAction(QStringLiteral("&Easton Arrows"));
+    EastonArrows1 = Arrows1->addAction(tr("&Easton Arrows"));
     EastonArrows1->setObjectName(QStringLiteral("EastonArrows1"));
     Arrows1->addSeparator();
-    Exit1 = Arrows1->addAction(QStringLiteral("E&xit"));
+    Exit1 = Arrows1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Help2 = Help1->addAction(QStringLiteral("&Help"));
+    Help2 = Help1->addAction(tr("&Help", "menu item"));
     Help2->setObjectName(QStringLiteral("Help2"));
     Help1->addSeparator();
-    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1 = Help1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
 
     Client = new QWidget(this);
@@ -69,17 +70,25 @@ void TForm1::CreateControls() {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resources::SetLabelPicture(Image1, resources::Picture::Logo);
 
-    help = new TBitBtn(Client, QStringLiteral("help"), 8, 396, 81, 41, QStringLiteral("&Help"));
-    help->SetHint(QStringLiteral("Read me!"));
+    help = new TBitBtn(Client, QStringLiteral("help"), 8, 396, 81, 41,
+                       //: A button 81 px wide, beside a glyph.
+                       tr("&Help", "button"));
+    help->SetHint(tr("Read me!"));
     help->SetGlyph(resources::Picture::GlyphHelp);
-    Wood = new TBitBtn(Client, QStringLiteral("Wood"), 160, 396, 148, 41, QStringLiteral("&Wood Arrows"));
-    Wood->SetHint(QStringLiteral("Go to compute Wood Arrows!"));
+    Wood = new TBitBtn(Client, QStringLiteral("Wood"), 160, 396, 148, 41,
+                       //: A button 148 px wide, beside a glyph.
+                       tr("&Wood Arrows", "button"));
+    Wood->SetHint(tr("Go to compute Wood Arrows!"));
     Wood->SetGlyph(resources::Picture::GlyphWood);
     BtEaston =
-        new TBitBtn(Client, QStringLiteral("BtEaston"), 329, 396, 148, 41, QStringLiteral("&Easton® Arrows"));
-    BtEaston->SetHint(QStringLiteral("Go to compute Easton® Arrows!"));
+        new TBitBtn(Client, QStringLiteral("BtEaston"), 329, 396, 148, 41,
+                                   //: A button 148 px wide, beside a glyph.
+                                   tr("&Easton® Arrows"));
+    BtEaston->SetHint(tr("Go to compute Easton® Arrows!"));
     BtEaston->SetGlyph(resources::Picture::GlyphEaston);
-    Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41, QStringLiteral("E&xit"));
+    Exit = new TBitBtn(Client, QStringLiteral("Exit"), 544, 396, 75, 41,
+                       //: A button 75 px wide, beside a glyph.
+                       tr("E&xit", "button"));
     Exit->SetGlyph(resources::Picture::GlyphExit);
 }
 
@@ -123,7 +132,7 @@ void TForm1::helpClick() {
 }
 
 void TForm1::About1Click() {
-    Application->MessageBox(QString::fromUtf8(maker::Notice), QStringLiteral("QUILLMAR ver: 2.0 for Win95"),
+    Application->MessageBox(QCoreApplication::translate("maker", maker::Notice), tr("QUILLMAR ver: 2.0 for Win95"),
                             MB_OK + MB_ICONINFORMATION);
 }
 

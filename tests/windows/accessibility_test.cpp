@@ -186,7 +186,7 @@ TEST_F(Accessibility, WoodWindowReadsAsItsTable) {
                 });
     ExpectEveryControlNamed(FrWood);
     QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(Control(FrWood, "BMScroll1"));
-    EXPECT_EQ(banner->text(QAccessible::Description), TBMScroll::PictureWords);
+    EXPECT_EQ(banner->text(QAccessible::Description), TBMScroll::PictureWords());
     ASSERT_NE(banner->imageInterface(), nullptr);
     EXPECT_EQ(banner->imageInterface()->imageSize(), QSize(142, 109));
 }

@@ -1,5 +1,7 @@
 #include "platform/help/check.h"
 
+#include <QCoreApplication>
+
 #include <QPen>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -427,29 +429,29 @@ QString ReasonOf(Fault fault) {
     case Fault::None:
         return {};
     case Fault::Empty:
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("HelpWindow", "it is empty");
     case Fault::TooLarge:
-        return QStringLiteral("it is too large: a help file may be at most %1 KB").arg(MaxFileBytes / 1024);
+        return QCoreApplication::translate("HelpWindow", "it is too large: a help file may be at most %1 KB").arg(MaxFileBytes / 1024);
     case Fault::NestedTooDeeply:
-        return QStringLiteral("it is nested too deeply: more than %1 elements one inside another")
+        return QCoreApplication::translate("HelpWindow", "it is nested too deeply: more than %1 elements one inside another")
             .arg(MaxDepth);
     case Fault::TablesNestedTooDeeply:
-        return QStringLiteral("it is nested too deeply: more than %1 tables one inside another")
+        return QCoreApplication::translate("HelpWindow", "it is nested too deeply: more than %1 tables one inside another")
             .arg(MaxTableDepth);
     case Fault::TooManyCells:
-        return QStringLiteral("its tables are too large: more than %1 cells in all").arg(MaxTableCells);
+        return QCoreApplication::translate("HelpWindow", "its tables are too large: more than %1 cells in all").arg(MaxTableCells);
     case Fault::TooManyColumns:
-        return QStringLiteral("its tables are too wide: more than %1 columns in one table").arg(MaxTableColumns);
+        return QCoreApplication::translate("HelpWindow", "its tables are too wide: more than %1 columns in one table").arg(MaxTableColumns);
     case Fault::WordTooLong:
-        return QStringLiteral("it holds a word longer than %1 characters").arg(MaxWordBytes);
+        return QCoreApplication::translate("HelpWindow", "it holds a word longer than %1 characters").arg(MaxWordBytes);
     case Fault::TooLargeLength:
-        return QStringLiteral("it gives a size larger than a screen: at most %1 pixels, %2 percent or type of "
+        return QCoreApplication::translate("HelpWindow", "it gives a size larger than a screen: at most %1 pixels, %2 percent or type of "
                               "%3 points")
             .arg(MaxLength)
             .arg(100)
             .arg(MaxFontSize);
     case Fault::NotHelp:
-        return QStringLiteral("it is not a help file: its text is not HTML");
+        return QCoreApplication::translate("HelpWindow", "it is not a help file: its text is not HTML");
     }
     return {};
 }

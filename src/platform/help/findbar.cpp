@@ -1,5 +1,7 @@
 #include "platform/help/findbar.h"
 
+#include <QCoreApplication>
+
 #include "platform/accessibility.h"
 #include "platform/help/button.h"
 
@@ -18,26 +20,26 @@ namespace help {
 FindBar::FindBar(QTextEdit* text, Viewer& viewer, QWidget* parent)
     : QWidget(parent), text_(text), viewer_(viewer) {
     setObjectName(QStringLiteral("HelpFindBar"));
-    setAccessibleName(QStringLiteral("Find bar"));
+    setAccessibleName(QCoreApplication::translate("HelpWindow", "Find bar"));
     results_ = new QListWidget(this);
     results_->setObjectName(QStringLiteral("HelpTopics"));
-    results_->setAccessibleName(QStringLiteral("Topics that contain the text"));
+    results_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Topics that contain the text"));
     results_->hide();
-    auto* findLabel = new QLabel(QStringLiteral("Find:"), this);
+    auto* findLabel = new QLabel(QCoreApplication::translate("HelpWindow", "Find:"), this);
     findText_ = new QLineEdit(this);
     findText_->setObjectName(QStringLiteral("HelpFindText"));
-    findText_->setAccessibleName(QStringLiteral("Find"));
+    findText_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Find"));
     findText_->setAccessibleDescription(
-        QStringLiteral("Text to find; Enter finds the next, Shift+Enter the previous"));
+        QCoreApplication::translate("HelpWindow", "Text to find; Enter finds the next, Shift+Enter the previous"));
     findText_->setClearButtonEnabled(true);
     findLabel->setBuddy(findText_);
-    previous_ = MakeButton(this, QStringLiteral("Pre&vious"), QStringLiteral("Previous match (Shift+F3)"),
+    previous_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "Pre&vious"), QCoreApplication::translate("HelpWindow", "Previous match (Shift+F3)"),
                            QStyle::SP_ArrowUp);
     next_ =
-        MakeButton(this, QStringLiteral("&Next"), QStringLiteral("Next match (F3)"), QStyle::SP_ArrowDown);
-    searchAll_ = MakeButton(this, QStringLiteral("Search &all topics"),
-                            QStringLiteral("List every topic that contains the text"), QStyle::SP_CustomBase);
-    closeFind_ = MakeButton(this, QStringLiteral("Close"), QStringLiteral("Close the find bar (Esc)"),
+        MakeButton(this, QCoreApplication::translate("HelpWindow", "&Next"), QCoreApplication::translate("HelpWindow", "Next match (F3)"), QStyle::SP_ArrowDown);
+    searchAll_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "Search &all topics"),
+                            QCoreApplication::translate("HelpWindow", "List every topic that contains the text"), QStyle::SP_CustomBase);
+    closeFind_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "Close"), QCoreApplication::translate("HelpWindow", "Close the find bar (Esc)"),
                             QStyle::SP_DialogCloseButton);
     closeFind_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     previous_->setObjectName(QStringLiteral("HelpFindPrevious"));
@@ -100,7 +102,7 @@ void FindBar::Open() {
     // The box's caret moves as it takes the focus, and a reader told of the caret before the focus
     // takes the move for the focus and says nothing of the box (Orca does): an empty box is announced.
     if (findText_->text().isEmpty())
-        Announce(this, QStringLiteral("Find: type the text to find"));
+        Announce(this, QCoreApplication::translate("HelpWindow", "Find: type the text to find"));
 }
 
 void FindBar::Close() {
@@ -148,9 +150,9 @@ void FindBar::HighlightMatches() {
     if (text.isEmpty())
         Tell({});
     else if (matches_.empty())
-        Tell(QStringLiteral("Not found in this topic"));
+        Tell(QCoreApplication::translate("HelpWindow", "Not found in this topic"));
     else
-        Tell(QStringLiteral("%1 in this topic").arg(matches_.size()));
+        Tell(QCoreApplication::translate("HelpWindow", "%1 in this topic").arg(matches_.size()));
 }
 
 // Makes the next (step 1) or previous (step -1) match the current one and brings it into view.
@@ -164,7 +166,7 @@ void FindBar::FindNext(int step) {
         marks[i].format.setBackground(i == match_ ? QColor(0xff, 0x96, 0x32) : QColor(0xff, 0xff, 0x66));
     text_->setExtraSelections(marks);
     viewer_.Reveal(matches_[match_]);
-    Tell(QStringLiteral("%1 of %2 in this topic").arg(match_ + 1).arg(count));
+    Tell(QCoreApplication::translate("HelpWindow", "%1 of %2 in this topic").arg(match_ + 1).arg(count));
 }
 
 // Lists the topics whose own text holds the text, in the order of the file, each with the heading of
@@ -200,11 +202,11 @@ void FindBar::SearchAllTopics() {
     results_->setFixedHeight(rows * results_->sizeHintForRow(0) + 2 * results_->frameWidth());
     results_->setVisible(!found.empty());
     if (found.empty()) {
-        Tell(QStringLiteral("No topic contains this text"));
+        Tell(QCoreApplication::translate("HelpWindow", "No topic contains this text"));
         return;
     }
-    Tell(found.size() == 1 ? QStringLiteral("Found in 1 topic")
-                           : QStringLiteral("Found in %1 topics").arg(found.size()));
+    Tell(found.size() == 1 ? QCoreApplication::translate("HelpWindow", "Found in 1 topic")
+                           : QCoreApplication::translate("HelpWindow", "Found in %1 topics").arg(found.size()));
     results_->setCurrentRow(0);
     results_->setFocus(Qt::OtherFocusReason);
 }

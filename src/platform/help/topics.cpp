@@ -1,5 +1,7 @@
 #include "platform/help/topics.h"
 
+#include <QCoreApplication>
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -16,7 +18,7 @@ std::vector<Topic> TopicsOf(const QTextDocument& document) {
     if (!document.isEmpty() && (topics.empty() || topics.front().Position > 0)) {
         QString title = document.metaInformation(QTextDocument::DocumentTitle).simplified();
         if (title.isEmpty())
-            title = QStringLiteral("Introduction");
+            title = QCoreApplication::translate("HelpWindow", "Introduction");
         topics.insert(topics.begin(), {0, 1, title});
     }
     // The nearest heading above of a higher level, through the headings still open at each topic.

@@ -1,5 +1,7 @@
 #include "platform/help/window.h"
 
+#include <QCoreApplication>
+
 #include "platform/form.h"
 #include "platform/help.h"
 #include "platform/help/accessible.h"
@@ -36,11 +38,13 @@ QString PlacesLookedIn() {
     QStringList places;
     for (const QString& folder : HelpPlaces())
         places << QStringLiteral("<b>%1</b>").arg(folder.toHtmlEscaped());
-    return places.join(QStringLiteral(", then in "));
+    //: Joins the folders the help file is looked for in.
+    return places.join(QCoreApplication::translate("HelpWindow", ", then in "));
 }
 
 QString MissingFilePage(const QString& helpFile, const QString& reason) {
-    return QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
+    //: %1 the help file, %2 why it is missing ("was not found"), %3 the folders looked in.
+    return QCoreApplication::translate("HelpWindow", "<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
                           "<p>QUILLMAR looks for it in the folder it was started from, then in your own "
                           "folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR "
                           "puts it back.</p>")
@@ -49,8 +53,7 @@ QString MissingFilePage(const QString& helpFile, const QString& reason) {
 
 // The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
 QString RefusalPage(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
+    return QCoreApplication::translate("HelpWindow", "<h2>This help file cannot be shown</h2><p>The help file <b>%1</b> cannot be shown: "
                "%2.</p><p>The help file is looked for in %3, and the first found is read. Reinstalling "
                "QUILLMAR puts the right one back.</p>")
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
@@ -78,22 +81,22 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 void HelpWindow::CreateControls() {
-    toolbar_ = new QToolBar(QStringLiteral("Help toolbar"), this);
+    toolbar_ = new QToolBar(QCoreApplication::translate("HelpWindow", "Help toolbar"), this);
     toolbar_->setObjectName(QStringLiteral("HelpToolbar"));
-    toolbar_->setAccessibleName(QStringLiteral("Help toolbar"));
+    toolbar_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help toolbar"));
     // Icons a line of text high beside their captions, as in a menu; the style's toolbar size (24)
     // would fill the buttons to their edges.
     toolbar_->setIconSize(QSize(16, 16));
-    contents_ = MakeButton(this, QStringLiteral("&Contents"), QStringLiteral("Go to the contents (F1)"),
+    contents_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "&Contents"), QCoreApplication::translate("HelpWindow", "Go to the contents (F1)"),
                            QStyle::SP_FileDialogContentsView);
-    back_ = MakeButton(this, QStringLiteral("&Back"), QStringLiteral("Go back to where you were (Alt+Left)"),
+    back_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "&Back"), QCoreApplication::translate("HelpWindow", "Go back to where you were (Alt+Left)"),
                        QStyle::SP_ArrowBack);
-    forward_ = MakeButton(this, QStringLiteral("&Forward"), QStringLiteral("Go forward again (Alt+Right)"),
+    forward_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "&Forward"), QCoreApplication::translate("HelpWindow", "Go forward again (Alt+Right)"),
                           QStyle::SP_ArrowForward);
-    print_ = MakeButton(this, QStringLiteral("&Print"), QStringLiteral("Print the topic in view (Ctrl+P)"),
+    print_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "&Print"), QCoreApplication::translate("HelpWindow", "Print the topic in view (Ctrl+P)"),
                         QStyle::SP_CustomBase);
-    find_ = MakeButton(this, QStringLiteral("F&ind"),
-                       QStringLiteral("Find text in this topic or in all topics (Ctrl+F)"),
+    find_ = MakeButton(this, QCoreApplication::translate("HelpWindow", "F&ind"),
+                       QCoreApplication::translate("HelpWindow", "Find text in this topic or in all topics (Ctrl+F)"),
                        QStyle::SP_FileDialogDetailedView);
     contents_->setObjectName(QStringLiteral("HelpContents"));
     back_->setObjectName(QStringLiteral("HelpBack"));
@@ -107,7 +110,7 @@ void HelpWindow::CreateControls() {
     accessibilityActiveChanged(QAccessible::isActive());
     QAccessible::installActivationObserver(this);
     Text->setObjectName(QStringLiteral("HelpBrowser"));
-    Text->setAccessibleName(QStringLiteral("Help text"));
+    Text->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
     // Every link comes to FollowLink: the browser goes only where it is sent.
     Text->setOpenLinks(false);
     Text->setOpenExternalLinks(false);
@@ -204,7 +207,8 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HelpWindow::Load(const QString& helpFile) {
-    setWindowTitle(helpFile + QStringLiteral(" - Help"));
+    //: The help viewer's title: %1 the help file's name.
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "%1 - Help").arg(helpFile));
     const QString found = FindHelpFile(helpFile);
     const QFileInfo info(found);
     if (!found.isEmpty() && info.canonicalFilePath() == path_ && info.lastModified() == modified_ &&
@@ -218,10 +222,12 @@ void HelpWindow::Load(const QString& helpFile) {
         read = ReadRegularFile(found);
     switch (read.Result) {
     case FileRead::Outcome::Missing:
-        failure = QStringLiteral("was not found");
+        //: Completes "The help file %1 …".
+        failure = QCoreApplication::translate("HelpWindow", "was not found");
         break;
     case FileRead::Outcome::Unreadable:
-        failure = QStringLiteral("cannot be read: ") + read.Error;
+        //: Completes "The help file %1 …"; %1 the system's reason.
+        failure = QCoreApplication::translate("HelpWindow", "cannot be read: %1").arg(read.Error);
         break;
     case FileRead::Outcome::NotRegular:
         refusal = ReasonOf(Fault::NotHelp);
@@ -409,8 +415,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         const QString address = url.toDisplayString();
         const int answer = Messages().MessageBox(
-            QStringLiteral(
-                "This link leads out of the help, to the web page\n\n%1\n\nOpen it in your web browser?")
+            QCoreApplication::translate("HelpWindow", "This link leads out of the help, to the web page\n\n%1\n\nOpen it in your web browser?")
                 .arg(address),
             windowTitle(), MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES)
@@ -421,7 +426,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
     if (topics_.empty())
         return;
     if (!sameFile) {
-        SayStatus(QStringLiteral("Not followed: this link leads outside the help file (%1).")
+        SayStatus(QCoreApplication::translate("HelpWindow", "Not followed: this link leads outside the help file (%1).")
                       .arg(Shortened(url.toDisplayString())));
         return;
     }
@@ -431,7 +436,7 @@ void HelpWindow::FollowLink(const QUrl& url) {
     }
     const int position = AnchorPosition(*Text->document(), url.fragment());
     if (position < 0) {
-        SayStatus(QStringLiteral("The help file has no topic \"%1\".").arg(Shortened(url.fragment())));
+        SayStatus(QCoreApplication::translate("HelpWindow", "The help file has no topic \"%1\".").arg(Shortened(url.fragment())));
         return;
     }
     Go(url.fragment(), position);

@@ -1,5 +1,7 @@
 #include "platform/qtprint/qtprint.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,7 +15,9 @@
 
 namespace {
 
-const QString NoJob = QStringLiteral("No print job is open");
+QString NoJob() {
+    return QCoreApplication::translate("Printer", "No print job is open");
+}
 
 // The destinations libcups answers, released with them.
 struct Dest {
@@ -38,11 +42,11 @@ struct Dest {
     const ipp_status_t status = cupsLastError();
     cupsFreeDests(count, dests);
     if (count == 0 && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        throw EPrinter(QStringLiteral("The print service (CUPS) is not running: start it, then print again"));
+        throw EPrinter(QCoreApplication::translate("Printer", "The print service (CUPS) is not running: start it, then print again"));
     if (count == 0)
-        throw EPrinter(QStringLiteral("No printer is installed: add a printer (for example a CUPS-PDF "
+        throw EPrinter(QCoreApplication::translate("Printer", "No printer is installed: add a printer (for example a CUPS-PDF "
                                       "queue) and make it the default"));
-    throw EPrinter(QStringLiteral("Printers are installed, but none is the default: choose a default "
+    throw EPrinter(QCoreApplication::translate("Printer", "Printers are installed, but none is the default: choose a default "
                                   "printer in the printer settings (or lpadmin -d NAME)"));
 }
 
@@ -94,29 +98,29 @@ TQtPrinter::Queue TQtPrinter::DefaultQueue() {
     // The page layout (paper and margins) the queue prints on, as Qt reads it from the queue.
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
-        throw EPrinter(QStringLiteral("The default printer \"%1\" cannot be found").arg(name));
+        throw EPrinter(QCoreApplication::translate("Printer", "The default printer \"%1\" cannot be found").arg(name));
     QPrinter printer(info, QPrinter::ScreenResolution);
     if (printer.outputFormat() != QPrinter::NativeFormat)
-        throw EPrinter(QStringLiteral("The default printer \"%1\" cannot be used").arg(name));
+        throw EPrinter(QCoreApplication::translate("Printer", "The default printer \"%1\" cannot be used").arg(name));
     return {name, printer.pageLayout()};
 }
 
 void TQtPrinter::BeginDoc() {
     if (queue_)
-        throw EPrinter(QStringLiteral("A print job is already open: wait until it is printed"));
+        throw EPrinter(QCoreApplication::translate("Printer", "A print job is already open: wait until it is printed"));
     queue_ = DefaultQueue();
     pages_.assign(1, {});
 }
 
 void TQtPrinter::NewPage() {
     if (!queue_)
-        throw EPrinter(NoJob);
+        throw EPrinter(NoJob());
     pages_.emplace_back();
 }
 
 QString TQtPrinter::EndDoc() {
     if (!queue_)
-        throw EPrinter(NoJob);
+        throw EPrinter(NoJob());
     // The job is over whatever happens now: a refusal leaves the printer free for the next one.
     const Queue queue = *std::exchange(queue_, std::nullopt);
     const std::vector<Page> pages = std::move(pages_);
@@ -125,7 +129,7 @@ QString TQtPrinter::EndDoc() {
     // The document, drawn into a private file that goes when the job has been handed over or refused.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quillmar-print-XXXXXX.pdf"));
     if (!file.open())
-        throw EPrinter(QStringLiteral("The print job could not be made: %1").arg(file.errorString()));
+        throw EPrinter(QCoreApplication::translate("Printer", "The print job could not be made: %1").arg(file.errorString()));
     file.close();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -136,12 +140,12 @@ QString TQtPrinter::EndDoc() {
     QPainter painter;
     if (!painter.begin(&printer))
         throw EPrinter(
-            QStringLiteral("The print job could not be made: %1 cannot be written").arg(file.fileName()));
+            QCoreApplication::translate("Printer", "The print job could not be made: %1 cannot be written").arg(file.fileName()));
     for (size_t page = 0; page < pages.size(); ++page) {
         // A page with nothing on it is still a page of the job.
         if (page > 0 && !printer.newPage()) {
             painter.end();
-            throw EPrinter(QStringLiteral("The print job could not be made: a page could not be started"));
+            throw EPrinter(QCoreApplication::translate("Printer", "The print job could not be made: a page could not be started"));
         }
         for (const PageText& text : pages[page].Texts) {
             painter.setFont(QFont(text.Font.Name, text.Font.Size));
@@ -157,7 +161,7 @@ QString TQtPrinter::EndDoc() {
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw EPrinter(
-            QStringLiteral("The print job could not be made: %1 cannot be written").arg(file.fileName()));
+            QCoreApplication::translate("Printer", "The print job could not be made: %1 cannot be written").arg(file.fileName()));
 
     // The print service's answer is the one reported: a job, or its reason for refusing.
     const QByteArray name = queue.Name.toUtf8();
@@ -171,14 +175,15 @@ QString TQtPrinter::EndDoc() {
         const QString error = WithoutFullStop(QString::fromUtf8(cupsLastErrorString()));
         const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
         throw EPrinter(
-            WithReason(QStringLiteral("The printer \"%1\" refused the print job: %2").arg(queue.Name, error),
+            WithReason(QCoreApplication::translate("Printer", "The printer \"%1\" refused the print job: %2").arg(queue.Name, error),
                        dest.dest ? StateReason(dest) : QString()));
     }
     // Taken, but a paused (stopped) printer keeps it until someone resumes the printer.
     const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
     if (dest.dest && dest.Option("printer-state") == QLatin1String("5"))
-        return WithReason(QStringLiteral("The printer \"%1\" is paused").arg(queue.Name), StateReason(dest)) +
-               QStringLiteral(": your print job waits in its queue and prints once the printer is resumed "
+        return WithReason(QCoreApplication::translate("Printer", "The printer \"%1\" is paused").arg(queue.Name), StateReason(dest)) +
+               //: Follows "The printer "%1" is paused" and the printer's own reason, if any.
+               QCoreApplication::translate("Printer", ": your print job waits in its queue and prints once the printer is resumed "
                               "(in the printer settings, or cupsenable %1).")
                    .arg(queue.Name);
     return {};
@@ -197,13 +202,13 @@ int TQtPrinter::PageHeight() {
 
 void TQtPrinter::DrawText(int x, int y, const QString& text, const TFont& font) {
     if (!queue_)
-        throw EPrinter(NoJob);
+        throw EPrinter(NoJob());
     pages_.back().Texts.push_back({x, y, text, font});
 }
 
 void TQtPrinter::DrawDocument(int x, int y, std::shared_ptr<QTextDocument> document, const QRect& part) {
     if (!queue_)
-        throw EPrinter(NoJob);
+        throw EPrinter(NoJob());
     pages_.back().Documents.push_back({x, y, std::move(document), part});
 }
 
