@@ -1054,5 +1054,9 @@ In Ihrem Webbrowser öffnen?</translation>
         <source>Ask for our brochure!</source>
         <translation>Fordern Sie unsere Broschüre an!</translation>
     </message>
+    <message>
+        <source>Courtesy of Quillmar Archery Works - arrow shaft charts for every archer</source>
+        <translation>Mit Empfehlung von Quillmar Archery Works - Schafttabellen für alle Bogenschützen</translation>
+    </message>
 </context>
 </TS>

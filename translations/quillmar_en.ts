@@ -1036,5 +1036,9 @@ Open it in your web browser?</source>
         <source>Ask for our brochure!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Courtesy of Quillmar Archery Works - arrow shaft charts for every archer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1054,5 +1054,9 @@ L’ouvrir dans votre navigateur ?</translation>
         <source>Ask for our brochure!</source>
         <translation>Demandez notre brochure !</translation>
     </message>
+    <message>
+        <source>Courtesy of Quillmar Archery Works - arrow shaft charts for every archer</source>
+        <translation>Offert par Quillmar Archery Works - tableaux de tubes pour tous les archers</translation>
+    </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@ QString PrintingCaption() {
 
 std::vector<ReportLine> ReportHeaderLines() {
     return {{0, ReportLeft, QStringLiteral("QUILLMAR 2.0 ") + QString::fromUtf8(maker::Notice)},
-            {1, ReportLeft, QString::fromUtf8(maker::Courtesy)},
+            {1, ReportLeft, QCoreApplication::translate("maker", maker::Courtesy)},
             {2, ReportLeft, QString::fromUtf8(maker::Address)}};
 }
 

@@ -38,7 +38,8 @@ CHART_PRINT = (280, 344)
 # Each language's words on the cards, and the first choices of both windows as that language says them.
 LANGUAGES = {
     "fr_FR.UTF-8": {
-        "wood": ["Puissance de votre arc : 64", "Longueur de votre flèche : 28", "Type de votre arc : Arc classique",
+        "wood": ["Offert par Quillmar Archery Works - tableaux de tubes pour tous les archers",
+                 "Puissance de votre arc : 64", "Longueur de votre flèche : 28", "Type de votre arc : Arc classique",
                  "Spine calculé pour vous : {Spine}", "Tube calculé pour vous : {Shaft}"],
         "easton": ["Puissance de votre arc : 64", "Longueur de votre flèche : 28",
                    "Type de votre arc : Arc classique / droit", "Poids de votre pointe de chasse : 115 à 135 grs.",
@@ -47,12 +48,13 @@ LANGUAGES = {
                    "Poids minimal de flèche AMO (tous composants compris) : {amo} grs"],
     },
     "de_DE.UTF-8": {
-        "wood": ["Ihr Zuggewicht: 64", "Ihre Pfeillänge: 28", "Ihr Bogentyp: Recurvebogen",
+        "wood": ["Mit Empfehlung von Quillmar Archery Works - Schafttabellen für alle Bogenschützen",
+                 "Ihr Zuggewicht: 64", "Ihre Pfeillänge: 28", "Ihr Bogentyp: Recurvebogen",
                  "Ihr errechneter Spinewert: {Spine}", "Ihr errechneter Schaft: {Shaft}"],
         "easton": ["Ihr Zuggewicht: 64", "Ihre Pfeillänge: 28", "Ihr Bogentyp: Recurve/Langbogen",
                    "Ihr Jagdspitzengewicht: 115 bis 135 Grain", "Sie schießen mit Release: Nein",
                    "Sie schießen mit FastFlight-Sehne: Ja", "Ihre errechneten Schäfte:", "SCHAFT MODELL GEWICHT",
-                   "AMO-Mindestpfeilgewicht (alle Komponenten eingeschlossen): {amo} Grain"],
+                   "AMO-Mindestpfeilgewicht (alle Komponenten): {amo} Grain"],
     },
 }
 
