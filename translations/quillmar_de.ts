@@ -258,11 +258,6 @@ Die Optionen, die jedes Qt-Programm annimmt (etwa -platform NAME, -style NAME od
         <translation>, dann in </translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
-        <extracomment>%1 the help file, %2 why it is missing (&quot;was not found&quot;), %3 the folders looked in.</extracomment>
-        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR sucht sie im Ordner, aus dem es gestartet wurde, dann in Ihrem eigenen Ordner, dann im Ordner, mit dem es installiert wurde: %3. Eine Neuinstallation von QUILLMAR stellt sie wieder her.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;This help file cannot be shown&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be shown: %2.&lt;/p&gt;&lt;p&gt;The help file is looked for in %3, and the first found is read. Reinstalling QUILLMAR puts the right one back.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Diese Hilfedatei kann nicht angezeigt werden&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; kann nicht angezeigt werden: %2.&lt;/p&gt;&lt;p&gt;Die Hilfedatei wird in %3 gesucht, und die erste gefundene wird gelesen. Eine Neuinstallation von QUILLMAR stellt die richtige wieder her.&lt;/p&gt;</translation>
     </message>
@@ -320,16 +315,6 @@ Die Optionen, die jedes Qt-Programm annimmt (etwa -platform NAME, -style NAME od
         <translation>%1 - Hilfe</translation>
     </message>
     <message>
-        <source>was not found</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;.</extracomment>
-        <translation>wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;; %1 the system&apos;s reason.</extracomment>
-        <translation>kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>This link leads out of the help, to the web page
 
 %1
@@ -348,6 +333,21 @@ In Ihrem Webbrowser öffnen?</translation>
     <message>
         <source>The help file has no topic &quot;%1&quot;.</source>
         <translation>Die Hilfedatei hat kein Thema „%1“.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %2. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
+        <extracomment>%1 the sentence saying why the help file is not shown, %2 the folders looked in.</extracomment>
+        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;QUILLMAR sucht sie im Ordner, aus dem es gestartet wurde, dann in Ihrem eigenen Ordner, dann im Ordner, mit dem es installiert wurde: %2. Eine Neuinstallation von QUILLMAR stellt sie wieder her.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; was not found.</source>
+        <extracomment>%1 the help file&apos;s name.</extracomment>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; cannot be read: %2.</source>
+        <extracomment>%1 the help file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -448,13 +448,13 @@ In Ihrem Webbrowser öffnen?</translation>
         <translation>Der Drucker „%1“ hat den Druckauftrag abgelehnt: %2</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; is paused</source>
-        <translation>Der Drucker „%1“ ist angehalten</translation>
+        <source>The printer &quot;%1&quot; is paused: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <translation>Der Drucker „%1“ ist angehalten: Ihr Druckauftrag wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker fortgesetzt wird (in den Druckereinstellungen oder mit cupsenable %1).</translation>
     </message>
     <message>
-        <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
-        <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
-        <translation>: Ihr Druckauftrag wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker fortgesetzt wird (in den Druckereinstellungen oder mit cupsenable %1).</translation>
+        <source>The printer &quot;%1&quot; is paused (%2): your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <extracomment>%2 the printer&apos;s own reason for being paused.</extracomment>
+        <translation>Der Drucker „%1“ ist angehalten (%2): Ihr Druckauftrag wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker fortgesetzt wird (in den Druckereinstellungen oder mit cupsenable %1).</translation>
     </message>
 </context>
 <context>

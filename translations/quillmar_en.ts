@@ -244,11 +244,6 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
-        <extracomment>%1 the help file, %2 why it is missing (&quot;was not found&quot;), %3 the folders looked in.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;This help file cannot be shown&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be shown: %2.&lt;/p&gt;&lt;p&gt;The help file is looked for in %3, and the first found is read. Reinstalling QUILLMAR puts the right one back.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -306,16 +301,6 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>was not found</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;; %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This link leads out of the help, to the web page
 
 %1
@@ -329,6 +314,21 @@ Open it in your web browser?</source>
     </message>
     <message>
         <source>The help file has no topic &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %2. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
+        <extracomment>%1 the sentence saying why the help file is not shown, %2 the folders looked in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; was not found.</source>
+        <extracomment>%1 the help file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; cannot be read: %2.</source>
+        <extracomment>%1 the help file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,12 +430,12 @@ Open it in your web browser?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; is paused</source>
+        <source>The printer &quot;%1&quot; is paused: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
-        <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
+        <source>The printer &quot;%1&quot; is paused (%2): your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <extracomment>%2 the printer&apos;s own reason for being paused.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

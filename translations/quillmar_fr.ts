@@ -258,11 +258,6 @@ Les options que prend tout programme Qt (comme -platform NOM, -style NOM ou, sou
         <translation>, puis dans </translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
-        <extracomment>%1 the help file, %2 why it is missing (&quot;was not found&quot;), %3 the folders looked in.</extracomment>
-        <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;&lt;p&gt;QUILLMAR le cherche dans le dossier d’où il a été lancé, puis dans votre propre dossier, puis dans le dossier où il a été installé : %3. Réinstaller QUILLMAR le remet en place.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;This help file cannot be shown&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be shown: %2.&lt;/p&gt;&lt;p&gt;The help file is looked for in %3, and the first found is read. Reinstalling QUILLMAR puts the right one back.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Ce fichier d’aide ne peut pas être affiché&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être affiché : %2.&lt;/p&gt;&lt;p&gt;Le fichier d’aide est cherché dans %3, et le premier trouvé est lu. Réinstaller QUILLMAR remet le bon en place.&lt;/p&gt;</translation>
     </message>
@@ -320,16 +315,6 @@ Les options que prend tout programme Qt (comme -platform NOM, -style NOM ou, sou
         <translation>%1 - Aide</translation>
     </message>
     <message>
-        <source>was not found</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;.</extracomment>
-        <translation>est introuvable</translation>
-    </message>
-    <message>
-        <source>cannot be read: %1</source>
-        <extracomment>Completes &quot;The help file %1 …&quot;; %1 the system&apos;s reason.</extracomment>
-        <translation>ne peut pas être lu : %1</translation>
-    </message>
-    <message>
         <source>This link leads out of the help, to the web page
 
 %1
@@ -348,6 +333,21 @@ L’ouvrir dans votre navigateur ?</translation>
     <message>
         <source>The help file has no topic &quot;%1&quot;.</source>
         <translation>Le fichier d’aide n’a pas de rubrique « %1 ».</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;QUILLMAR looks for it in the folder it was started from, then in your own folder, then in the folder it was installed with: %2. Reinstalling QUILLMAR puts it back.&lt;/p&gt;</source>
+        <extracomment>%1 the sentence saying why the help file is not shown, %2 the folders looked in.</extracomment>
+        <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;QUILLMAR le cherche dans le dossier d’où il a été lancé, puis dans votre propre dossier, puis dans le dossier où il a été installé : %2. Réinstaller QUILLMAR le remet en place.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; was not found.</source>
+        <extracomment>%1 the help file&apos;s name.</extracomment>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; cannot be read: %2.</source>
+        <extracomment>%1 the help file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être lu : %2.</translation>
     </message>
 </context>
 <context>
@@ -448,13 +448,13 @@ L’ouvrir dans votre navigateur ?</translation>
         <translation>L’imprimante « %1 » a refusé la tâche d’impression : %2</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; is paused</source>
-        <translation>L’imprimante « %1 » est en pause</translation>
+        <source>The printer &quot;%1&quot; is paused: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <translation>L’imprimante « %1 » est en pause : votre tâche d’impression attend dans sa file et s’imprimera quand l’imprimante sera relancée (dans les réglages des imprimantes, ou cupsenable %1).</translation>
     </message>
     <message>
-        <source>: your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
-        <extracomment>Follows &quot;The printer &quot;%1&quot; is paused&quot; and the printer&apos;s own reason, if any.</extracomment>
-        <translation>: votre tâche d’impression attend dans sa file et s’imprimera quand l’imprimante sera relancée (dans les réglages des imprimantes, ou cupsenable %1).</translation>
+        <source>The printer &quot;%1&quot; is paused (%2): your print job waits in its queue and prints once the printer is resumed (in the printer settings, or cupsenable %1).</source>
+        <extracomment>%2 the printer&apos;s own reason for being paused.</extracomment>
+        <translation>L’imprimante « %1 » est en pause (%2) : votre tâche d’impression attend dans sa file et s’imprimera quand l’imprimante sera relancée (dans les réglages des imprimantes, ou cupsenable %1).</translation>
     </message>
 </context>
 <context>

@@ -42,13 +42,14 @@ QString PlacesLookedIn() {
     return places.join(QCoreApplication::translate("HelpWindow", ", then in "));
 }
 
-QString MissingFilePage(const QString& helpFile, const QString& reason) {
-    //: %1 the help file, %2 why it is missing ("was not found"), %3 the folders looked in.
-    return QCoreApplication::translate("HelpWindow", "<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>"
+// The page for a help file that is missing or unreadable: its first sentence says which.
+QString MissingFilePage(const QString& failure) {
+    //: %1 the sentence saying why the help file is not shown, %2 the folders looked in.
+    return QCoreApplication::translate("HelpWindow", "<h2>Help is not available</h2><p>%1</p>"
                           "<p>QUILLMAR looks for it in the folder it was started from, then in your own "
-                          "folder, then in the folder it was installed with: %3. Reinstalling QUILLMAR "
+                          "folder, then in the folder it was installed with: %2. Reinstalling QUILLMAR "
                           "puts it back.</p>")
-        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped(), PlacesLookedIn());
+        .arg(failure, PlacesLookedIn());
 }
 
 // The viewer's own page for a help file that fails its checks: the file never reaches the text engine.
@@ -222,12 +223,14 @@ void HelpWindow::Load(const QString& helpFile) {
         read = ReadRegularFile(found);
     switch (read.Result) {
     case FileRead::Outcome::Missing:
-        //: Completes "The help file %1 …".
-        failure = QCoreApplication::translate("HelpWindow", "was not found");
+        //: %1 the help file's name.
+        failure = QCoreApplication::translate("HelpWindow", "The help file <b>%1</b> was not found.")
+                      .arg(helpFile.toHtmlEscaped());
         break;
     case FileRead::Outcome::Unreadable:
-        //: Completes "The help file %1 …"; %1 the system's reason.
-        failure = QCoreApplication::translate("HelpWindow", "cannot be read: %1").arg(read.Error);
+        //: %1 the help file's name, %2 the system's reason.
+        failure = QCoreApplication::translate("HelpWindow", "The help file <b>%1</b> cannot be read: %2.")
+                      .arg(helpFile.toHtmlEscaped(), read.Error.toHtmlEscaped());
         break;
     case FileRead::Outcome::NotRegular:
         refusal = ReasonOf(Fault::NotHelp);
@@ -266,7 +269,7 @@ void HelpWindow::Load(const QString& helpFile) {
         Text->Folder.clear();
         Text->File.clear();
         Text->Html.clear();
-        Text->setHtml(refusal.isEmpty() ? MissingFilePage(helpFile, failure) : RefusalPage(found, refusal));
+        Text->setHtml(refusal.isEmpty() ? MissingFilePage(failure) : RefusalPage(found, refusal));
         topics_.clear();
     }
     // The way back and forward led through the file read before.

@@ -180,12 +180,19 @@ QString TQtPrinter::EndDoc() {
     }
     // Taken, but a paused (stopped) printer keeps it until someone resumes the printer.
     const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr));
-    if (dest.dest && dest.Option("printer-state") == QLatin1String("5"))
-        return WithReason(QCoreApplication::translate("Printer", "The printer \"%1\" is paused").arg(queue.Name), StateReason(dest)) +
-               //: Follows "The printer "%1" is paused" and the printer's own reason, if any.
-               QCoreApplication::translate("Printer", ": your print job waits in its queue and prints once the printer is resumed "
-                              "(in the printer settings, or cupsenable %1).")
-                   .arg(queue.Name);
+    if (dest.dest && dest.Option("printer-state") == QLatin1String("5")) {
+        const QString reason = StateReason(dest);
+        return reason.isEmpty()
+                   ? QCoreApplication::translate("Printer", "The printer \"%1\" is paused: your print job waits in its queue "
+                                                 "and prints once the printer is resumed (in the printer settings, or "
+                                                 "cupsenable %1).")
+                         .arg(queue.Name)
+                   //: %2 the printer's own reason for being paused.
+                   : QCoreApplication::translate("Printer", "The printer \"%1\" is paused (%2): your print job waits in its "
+                                                 "queue and prints once the printer is resumed (in the printer settings, "
+                                                 "or cupsenable %1).")
+                         .arg(queue.Name, reason);
+    }
     return {};
 }
 
