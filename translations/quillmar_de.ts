@@ -781,6 +781,11 @@ In Ihrem Webbrowser öffnen?</translation>
         <source>QUILLMAR ver: 2.0 for Win95</source>
         <translation>QUILLMAR Version 2.0 für Win95</translation>
     </message>
+    <message>
+        <source>Arrow shafts for every archer</source>
+        <extracomment>The logo&apos;s tagline, under the program&apos;s name: 385 px at most in 22-pixel italic.</extracomment>
+        <translation>Schäfte für jeden Bogenschützen</translation>
+    </message>
 </context>
 <context>
     <name>TFrWood</name>

@@ -763,6 +763,11 @@ Open it in your web browser?</source>
         <source>QUILLMAR ver: 2.0 for Win95</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Arrow shafts for every archer</source>
+        <extracomment>The logo&apos;s tagline, under the program&apos;s name: 385 px at most in 22-pixel italic.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrWood</name>

@@ -781,6 +781,11 @@ L’ouvrir dans votre navigateur ?</translation>
         <source>QUILLMAR ver: 2.0 for Win95</source>
         <translation>QUILLMAR version 2.0 pour Win95</translation>
     </message>
+    <message>
+        <source>Arrow shafts for every archer</source>
+        <extracomment>The logo&apos;s tagline, under the program&apos;s name: 385 px at most in 22-pixel italic.</extracomment>
+        <translation>Des tubes pour chaque archer</translation>
+    </message>
 </context>
 <context>
     <name>TFrWood</name>

@@ -12,12 +12,43 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 constexpr int ClientWidth = 639 - TForm::FrameWidth;
+
+// The logo's tagline: white italic with a dark shadow, on the sky the logo leaves it. A text, not part
+// of the picture, so that it reads in the archer's language and a reader can read it.
+class Tagline : public QLabel {
+public:
+    Tagline(const QString& text, QWidget* logo) : QLabel(text, logo) {
+        setObjectName(QStringLiteral("Tagline"));
+        // The room between the logo's left edge of the name and the target's centre.
+        constexpr int Left = 198, Baseline = 262, Room = 385;
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setItalic(true);
+        face.setPixelSize(22);
+        while (face.pixelSize() > 14 && QFontMetrics(face).horizontalAdvance(text) > Room)
+            face.setPixelSize(face.pixelSize() - 1);
+        setFont(face);
+        const QFontMetrics metrics(face);
+        setGeometry(Left, Baseline - metrics.ascent(), Room + 2, metrics.height() + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        const int baseline = fontMetrics().ascent();
+        painter.setPen(QColor(0, 20, 60));
+        painter.drawText(QPoint(2, baseline + 2), text());
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(0, baseline), text());
+    }
+};
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
@@ -69,6 +100,8 @@ void TForm1::CreateControls() {
     Image1->setGeometry(-5, -2, 636, 399);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resources::SetLabelPicture(Image1, resources::Picture::Logo);
+    //: The logo's tagline, under the program's name: 385 px at most in 22-pixel italic.
+    new Tagline(tr("Arrow shafts for every archer"), Image1);
 
     help = new TBitBtn(Client, QStringLiteral("help"), 8, 396, 81, 41,
                        //: A button 81 px wide, beside a glyph.

@@ -144,8 +144,14 @@ TEST_F(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
             banner->ScrollPos = 0;
             inside.adjust(1, 1, -1, -1);
         }
+        // A text laid over a picture (the logo's tagline) is not part of the drawing.
+        const QList<QWidget*> over = control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : over)
+            child->hide();
         const qreal ratio = control->devicePixelRatioF();
         const QImage grab = control->grab(inside).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (QWidget* child : over)
+            child->show();
         const QImage drawn =
             resources::LoadImage(shown.Picture, ratio).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(drawn.size(), (QSizeF(resources::LogicalSize(shown.Picture)) * ratio).toSize());

@@ -759,12 +759,8 @@ QImage Logo(int scale) {
     DrawEngravedText(p, two, version, QPointF(600 - twoWidth, 318), QBrush(Qt::white), QColor(0, 40, 90), 2,
                      QPointF(4, 4));
 
-    const QString tagline = QStringLiteral("Arrow shafts for every archer");
-    p.setFont(Font("Liberation Sans", 22, false, true));
-    p.setPen(QColor(0, 20, 60));
-    p.drawText(QPointF(200, 264), tagline);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(198, 262), tagline);
+    // The tagline under the name is the main window's own text, in the archer's language, drawn over
+    // the picture at (198, 262): the picture leaves it the sky.
 
     // The maker, at the foot.
     const QString notice = QString::fromUtf8(maker::Notice);
