@@ -60,6 +60,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 recommends=$(dpkg-deb -f "$package" Recommends)
 case $depends in *multimedia*) fail "the package depends on Qt Multimedia: $depends" ;; esac
 case $recommends in *libqt6multimedia6*) ;; *) fail "the package does not recommend libqt6multimedia6: $recommends" ;; esac
+case $recommends in *qt6-translations-l10n*) ;; *) fail "the package does not recommend Qt's catalogues: $recommends" ;; esac
 
 # 2. Install it the way a user does.
 (cd "$work" && apt_get install ./quillmar_2.0-1_amd64.deb) >"$work/install.log" 2>&1 ||

@@ -2,6 +2,8 @@
 // What the windows share: the texts of their lists and of the charts, their face colour, the weight
 // and inch echoes, a caption fitted before the label beside it, and the scrolling banner's placing.
 
+#include "platform/language.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -18,11 +20,12 @@ class TRadioGroup;
 constexpr int HelpEastonArrows = 2; // the Easton window and the chart window
 constexpr int HelpWoodArrows = 3;
 
-// The items of a list, from the chart core's texts.
-QStringList Texts(const auto& items) {
+// The items of a list, from the chart core's texts (UTF-8); with the context they are marked in, in
+// the archer's language.
+QStringList Texts(const auto& items, const char* context = nullptr) {
     QStringList texts;
     for (const char* item : items)
-        texts << QString::fromLatin1(item);
+        texts << (context ? TranslateText(context, item) : QString::fromUtf8(item));
     return texts;
 }
 

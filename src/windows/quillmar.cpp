@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/commandline.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "datafiles/datafiles.h"
 #include "windows/main.h"
 
@@ -17,11 +18,13 @@ constexpr int HelpPreparedAfterMs = 1500;
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version are answered without a display.
+    // --help and --version are answered without a display, --help in the desktop's language.
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv))
         return *exitCode;
     SetSearchFolders(ProgramDataFolders());
     TApplication application(argc, argv);
+    // The desktop's language, before any window and before the command line's error is written.
+    InstallTranslators(application);
     // The application has taken Qt's options out of argc and argv: anything else is refused.
     if (const std::optional<int> exitCode = AnswerLeftOverArguments(argc, argv))
         return *exitCode;
