@@ -207,6 +207,11 @@ Die Optionen, die jedes Qt-Programm annimmt (etwa -platform NAME, -style NAME od
         <extracomment>A column heading of the Easton card&apos;s table (the shaft&apos;s weight in grains).</extracomment>
         <translation>GEWICHT</translation>
     </message>
+    <message>
+        <source>You use Overdraw: %1 %2</source>
+        <extracomment>A line of the Easton card; %1 is the answer (yes or no), %2 the overdraw in inches or nothing.</extracomment>
+        <translation>Sie schießen mit Overdraw: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Wood</name>

@@ -193,6 +193,11 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <extracomment>A column heading of the Easton card&apos;s table (the shaft&apos;s weight in grains).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You use Overdraw: %1 %2</source>
+        <extracomment>A line of the Easton card; %1 is the answer (yes or no), %2 the overdraw in inches or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wood</name>

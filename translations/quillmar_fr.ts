@@ -207,6 +207,11 @@ Les options que prend tout programme Qt (comme -platform NOM, -style NOM ou, sou
         <extracomment>A column heading of the Easton card&apos;s table (the shaft&apos;s weight in grains).</extracomment>
         <translation>POIDS</translation>
     </message>
+    <message>
+        <source>You use Overdraw: %1 %2</source>
+        <extracomment>A line of the Easton card; %1 is the answer (yes or no), %2 the overdraw in inches or nothing.</extracomment>
+        <translation>Vous tirez avec un overdraw : %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Wood</name>

@@ -1,5 +1,8 @@
 #include "platform/commandline.h"
 
+#include "platform/language.h"
+#include "selection/translate.h"
+
 #include <QCommandLineParser>
 #include <cstdio>
 
@@ -7,7 +10,9 @@ namespace {
 
 constexpr int UsageError = 2;
 
-const char* Usage = R"(Usage: quillmar [OPTION]...
+//: The answer to quillmar --help, as a terminal shows it: keep the lines under 100 characters, the
+//: options and file names as they are.
+const char* Usage = QM_TR_NOOP("CommandLine", R"(Usage: quillmar [OPTION]...
 QUILLMAR 2.0, a desktop calculator for archers: it picks the arrow shaft for a bow and a few shooting
 choices from the charts QUILLMAR.DA1, QUILLMAR.DA2 and QUILLMAR.DA3. Each chart and the help file
 QUILLMAR.HLP is read from the current folder if it holds it, else from $XDG_DATA_HOME/quillmar
@@ -18,7 +23,13 @@ QUILLMAR.HLP is read from the current folder if it holds it, else from $XDG_DATA
 
 The options every Qt program takes (such as -platform NAME, -style NAME or, on X11, -display and
 -title) are Qt's.
-)";
+)");
+
+//: quillmar's error for an option it does not know (%1); the program's name starts the line.
+const char* UnknownOption = QM_TR_NOOP("CommandLine", "quillmar: unknown option \"%1\" (quillmar --help lists the options)\n");
+//: quillmar's error for an argument that is not an option (%1).
+const char* NoArguments =
+    QM_TR_NOOP("CommandLine", "quillmar: takes no file or other argument: \"%1\" (quillmar --help lists the options)\n");
 
 } // namespace
 
@@ -34,7 +45,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     parser.parse(arguments);
     const QString program = QStringLiteral("quillmar");
     if (parser.isSet(help))
-        return CommandLineAnswer{0, QString::fromUtf8(Usage), {}};
+        return CommandLineAnswer{0, TranslateText("CommandLine", Usage), {}};
     if (parser.isSet(version))
         return CommandLineAnswer{0, program + QStringLiteral(" " QUILLMAR_VERSION "\n"), {}};
     return std::nullopt;
@@ -44,11 +55,8 @@ std::optional<CommandLineAnswer> AnswerLeftOverArguments(const QStringList& argu
     if (arguments.size() < 2)
         return std::nullopt;
     const QString& first = arguments[1];
-    const QString what = first.startsWith(u'-') ? QStringLiteral("unknown option \"") + first + u'"'
-                                                : QStringLiteral("takes no file or other argument: \"") + first + u'"';
-    return CommandLineAnswer{UsageError, {},
-                             QStringLiteral("quillmar: ") + what +
-                                 QStringLiteral(" (quillmar --help lists the options)\n")};
+    const char* error = first.startsWith(u'-') ? UnknownOption : NoArguments;
+    return CommandLineAnswer{UsageError, {}, TranslateText("CommandLine", error).arg(first)};
 }
 
 namespace {

@@ -208,7 +208,8 @@ void RecordingMessageSink::ShowException(const QString& text, const QString& cap
 }
 
 void QtMessageDialogs::MessageDlg(const std::string& text, DialogKind kind, int helpContext) {
-    Messages().MessageDlg(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+    // The chart core's texts are UTF-8, in the archer's language.
+    Messages().MessageDlg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                           kind == DialogKind::Warning ? TMsgDlgType::mtWarning : TMsgDlgType::mtError,
                           helpContext);
 }

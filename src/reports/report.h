@@ -17,7 +17,8 @@ struct ReportLine {
 };
 
 // What the wood report prints, already in words: the bow weight, the arrow length item's text, the
-// selected bow type's text, and the spine and shaft of the wood record found.
+// selected bow type's text, and the spine and shaft of the wood record found. Every line is laid out
+// by what it holds, in the archer's language: no value is ever cut.
 struct WoodReportValues {
     int BowWeight = 0;
     QString ArrowLength, BowType, Spine, Shaft;
@@ -49,8 +50,9 @@ inline constexpr int ReportLeft = 10;    // dots
 inline constexpr int ReportColumn = 300; // dots between the chart's columns: one inch at 300 dpi
 inline constexpr int ReportFontSize = 14;
 inline const QString ReportFontName = QStringLiteral("Times New Roman");
-inline const QString PrintCaption = QStringLiteral("&Print");
-inline const QString PrintingCaption = QStringLiteral("In progress");
+// The Print button's caption, and its caption while the card is made, in the archer's language.
+QString PrintCaption();
+QString PrintingCaption();
 
 // The maker's three lines at the top of both reports (slots 0-2).
 std::vector<ReportLine> ReportHeaderLines();

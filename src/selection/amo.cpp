@@ -32,37 +32,46 @@ std::string AmoKey(int arrowLengthIndex, int amoClass) {
 
 namespace {
 
-// The line is the prefix, the minimum weight and " grs", cut at 63 characters as the window's
-// string holds them; the prefix and the weight are cut at 59 first.
-constexpr std::size_t PrefixLength = std::min<std::size_t>(std::string_view(AmoLinePrefix).size(), 59);
-
-// Behind the prefix already in `line`, the rest of the line for a weight.
-void FinishAmoLine(std::string& line, std::string_view minWeight) {
-    line.resize(PrefixLength);
-    line.append(minWeight.substr(0, 59 - PrefixLength));
-    line.append(std::string_view(" grs").substr(0, 63 - line.size()));
+// A chart byte in UTF-8: the charts are Latin-1, the line is UTF-8 as its translated words are.
+void AppendLatin1(std::string& line, std::string_view bytes) {
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            line.push_back(c);
+        } else {
+            line.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            line.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
 }
 
 } // namespace
 
-void WriteAmoLine(std::string& line, std::string_view minWeight) {
-    line.reserve(63);
-    line.assign(AmoLinePrefix, PrefixLength);
-    FinishAmoLine(line, minWeight);
+void WriteAmoLine(std::string& line, std::string_view pattern, std::string_view minWeight) {
+    // One placeholder; a pattern without it (a faulty translation) still shows the weight at its end.
+    const std::size_t at = pattern.find("%1");
+    line.assign(pattern.substr(0, at));
+    if (at == std::string_view::npos) {
+        line.push_back(' ');
+        AppendLatin1(line, minWeight);
+        return;
+    }
+    AppendLatin1(line, minWeight);
+    line.append(pattern.substr(at + 2));
 }
 
-std::string AmoLine(const std::string& minWeight) {
+std::string AmoLine(std::string_view minWeight) {
     std::string line;
-    WriteAmoLine(line, minWeight);
+    WriteAmoLine(line, CoreTr("Amo", AmoLinePattern), minWeight);
     return line;
 }
 
 ScanAnswer ScanAmo(const std::string& key, const std::function<void(const std::string& line)>& receiver) {
-    // The prefix is written once; each matching record writes only what follows it.
+    // The pattern is looked up once; each matching record's line is written into the same storage.
+    const std::string pattern = CoreTr("Amo", AmoLinePattern);
     std::string line;
-    WriteAmoLine(line, {});
     return ScanChartFile(AmoChartFileName, AmoLayout, key, [&](const unsigned char* record) {
-        FinishAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
+        WriteAmoLine(line, pattern, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
         receiver(line);
     });
 }

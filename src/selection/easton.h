@@ -2,6 +2,7 @@
 #pragma once
 
 #include "selection/chartfile.h"
+#include "selection/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -20,16 +21,36 @@ struct EastonSelection {
     std::int32_t ShortBowItem = 0;
 };
 
-inline constexpr std::array<const char*, 4> EastonBowTypeTexts{"Recurve or Longbow", "Compound Round Wheel",
-                                                               "Compound Soft Cam", "Compound Hard Cam"};
+// The texts of the Easton window's lists, marked for translation in the context "Easton" (the window
+// translates them); the arrow lengths and overdraw amounts are numbers and stay as they are.
+inline constexpr std::array<const char*, 4> EastonBowTypeTexts{
+    //: A bow type in a list 153 pixels wide.
+    QM_TR_NOOP("Easton", "Recurve or Longbow"),
+    //: A bow type in a list 153 pixels wide.
+    QM_TR_NOOP("Easton", "Compound Round Wheel"),
+    //: A bow type in a list 153 pixels wide.
+    QM_TR_NOOP("Easton", "Compound Soft Cam"),
+    //: A bow type in a list 153 pixels wide.
+    QM_TR_NOOP("Easton", "Compound Hard Cam")};
 inline constexpr std::array<const char*, 11> EastonArrowLengthTexts{"23", "24", "25", "26", "27", "28",
                                                                     "29", "30", "31", "32", "33"};
-inline constexpr std::array<const char*, 4> BroadheadTexts{"65   to 85 grs.", "90   to 110 grs.",
-                                                           "115 to 135 grs.", "140 to 160 grs."};
-inline constexpr std::array<const char*, 2> FastFlightTexts{"Yes", "No"};
-inline constexpr std::array<const char*, 2> ReleaseTexts{"No", "Yes"};
-inline constexpr std::array<const char*, 2> OverdrawTexts{"No", "Yes"};
-inline constexpr std::array<const char*, 2> ShortBowTexts{"No", "Yes"};
+inline constexpr std::array<const char*, 4> BroadheadTexts{
+    //: A broadhead weight band in grains, in a list 121 pixels wide; the blanks line the numbers up.
+    QM_TR_NOOP("Easton", "65   to 85 grs."),
+    //: A broadhead weight band in grains, in a list 121 pixels wide; the blanks line the numbers up.
+    QM_TR_NOOP("Easton", "90   to 110 grs."),
+    //: A broadhead weight band in grains, in a list 121 pixels wide.
+    QM_TR_NOOP("Easton", "115 to 135 grs."),
+    //: A broadhead weight band in grains, in a list 121 pixels wide.
+    QM_TR_NOOP("Easton", "140 to 160 grs.")};
+//: An answer in a small yes/no group.
+inline constexpr const char* YesText = QM_TR_NOOP("Easton", "Yes");
+//: An answer in a small yes/no group.
+inline constexpr const char* NoText = QM_TR_NOOP("Easton", "No");
+inline constexpr std::array<const char*, 2> FastFlightTexts{YesText, NoText};
+inline constexpr std::array<const char*, 2> ReleaseTexts{NoText, YesText};
+inline constexpr std::array<const char*, 2> OverdrawTexts{NoText, YesText};
+inline constexpr std::array<const char*, 2> ShortBowTexts{NoText, YesText};
 inline constexpr std::array<const char*, 5> OverdrawAmountTexts{"1", "2", "3", "4", "5"};
 
 inline constexpr const char* EastonChartFileName = "QUILLMAR.DA2";
@@ -38,10 +59,13 @@ inline constexpr int EastonColumnCount = 11;
 inline constexpr int EastonRowCount = 7;
 
 // What the Easton window says when the chart has no record for the key, or is missing.
-inline constexpr const char* EastonNotFoundCaption = "Sorry";
-inline constexpr const char* EastonNotFoundText = "Datas not existing for this values";
-inline constexpr const char* EastonFileMissingCaption = "File *.DA2 not found";
-inline constexpr const char* ReinstallText = "Please, reinstall Quillmar";
+// Marked in the context "Easton"; the window translates them.
+//: The caption of a message box.
+inline constexpr const char* EastonNotFoundCaption = QM_TR_NOOP("Easton", "Sorry");
+inline constexpr const char* EastonNotFoundText = QM_TR_NOOP("Easton", "Datas not existing for this values");
+//: The caption of a message box; *.DA2 is the chart's file name and stays.
+inline constexpr const char* EastonFileMissingCaption = QM_TR_NOOP("Easton", "File *.DA2 not found");
+inline constexpr const char* ReinstallText = QM_TR_NOOP("Easton", "Please, reinstall Quillmar");
 
 struct ChartRow {
     std::string Shaft, Model, Weight;

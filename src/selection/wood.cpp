@@ -30,12 +30,16 @@ std::string WoodKey(const WoodSelection& selection) {
 }
 
 std::string WoodNotAvailableText(const WoodSelection& selection) {
-    return "Sorry, not available for " + std::to_string(selection.BowWeight) + " Lbs Weight Bow and " +
-           ArrowLengthText(selection.ArrowLengthIndex) + "'' Arrow Length";
+    //: A message box's text: %1 is the bow weight in pounds, %2 the arrow length in inches ('' is
+    //: the inch mark).
+    const char* pattern = QM_TR_NOOP("Wood", "Sorry, not available for %1 Lbs Weight Bow and %2'' Arrow Length");
+    return FillPlaceholders(CoreTr("Wood", pattern),
+                            {std::to_string(selection.BowWeight), ArrowLengthText(selection.ArrowLengthIndex)});
 }
 
 std::string WoodFileMissingText(const std::string& fileName) {
-    return "File " + fileName + " not Found!";
+    //: A message box's text: %1 is the chart's file name.
+    return FillPlaceholders(CoreTr("Wood", QM_TR_NOOP("Wood", "File %1 not Found!")), {fileName});
 }
 
 WoodRecord DecodeWoodRecord(const unsigned char* record) {

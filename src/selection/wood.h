@@ -3,6 +3,7 @@
 
 #include "selection/chartfile.h"
 #include "selection/dialogs.h"
+#include "selection/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,14 @@ struct WoodSelection {
 
 inline constexpr std::array<const char*, 8> WoodArrowLengthTexts{"23", "24", "25", "26",
                                                                  "27", "28", "29", "30"};
-inline constexpr std::array<const char*, 3> WoodBowTypeTexts{"Longbow without Sight Window",
-                                                             "Longbow with Sight Window", "Recurve"};
+// Marked in the context "Wood"; the window translates them.
+inline constexpr std::array<const char*, 3> WoodBowTypeTexts{
+    //: A bow type in a list 237 pixels wide.
+    QM_TR_NOOP("Wood", "Longbow without Sight Window"),
+    //: A bow type in a list 237 pixels wide.
+    QM_TR_NOOP("Wood", "Longbow with Sight Window"),
+    //: A bow type in a list 237 pixels wide.
+    QM_TR_NOOP("Wood", "Recurve")};
 
 // The bounds of the wood window's bow-weight scroll bar, in pounds.
 inline constexpr int WoodBowWeightMinimum = 40;
@@ -44,6 +51,7 @@ struct WoodAnswer {
 int WoodGroup(int bowWeight, int bowTypeIndex);
 // Throws std::out_of_range for indexes outside their lists.
 std::string WoodKey(const WoodSelection& selection);
+// The message texts, in the archer's language (CoreTr).
 std::string WoodNotAvailableText(const WoodSelection& selection);
 // The box for a missing chart names the file looked for: "File QUILLMAR.DA1 not Found!".
 std::string WoodFileMissingText(const std::string& fileName);

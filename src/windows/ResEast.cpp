@@ -152,7 +152,7 @@ void TResult::CreateControls() {
 
     BMScroll1 = PlaceBanner(this, QRect(268, 160, 141, 89));
 
-    BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, QStringLiteral("&Print"));
+    BPrint = new TBitBtn(this, QStringLiteral("BPrint"), 244, 308, 73, 73, PrintCaption());
     BPrint->SetHint(QStringLiteral("Print your results"));
     BPrint->SetLayout(TButtonLayout::blGlyphTop);
     BPrint->SetGlyph(resources::Picture::GlyphPrint);

@@ -69,7 +69,7 @@ void TEaston::CreateControls() {
     Panel1 = ChoicePanel(this, QStringLiteral("Panel1"), 8, 8, 181, 101);
     Panel1->SetHint(QStringLiteral("Click on one item"));
     Label1 = Heading(Panel1, QStringLiteral("Label1"), 12, 8, QStringLiteral("Choice your Bow Type:"));
-    LBBowtype = new TListBox(Panel1, QStringLiteral("LBBowtype"), 12, 28, 153, 61, Texts(EastonBowTypeTexts));
+    LBBowtype = new TListBox(Panel1, QStringLiteral("LBBowtype"), 12, 28, 153, 61, Texts(EastonBowTypeTexts, "Easton"));
 
     Panel2 = ChoicePanel(this, QStringLiteral("Panel2"), 204, 8, 309, 65);
     Label2 = Heading(Panel2, QStringLiteral("Label2"), 16, 8, QStringLiteral("Choice your Bow Weight:"));
@@ -98,15 +98,15 @@ void TEaston::CreateControls() {
     Panel3->SetHint(QStringLiteral("Click on one item"));
     Label5 =
         Heading(Panel3, QStringLiteral("Label5"), 16, 8, QStringLiteral("Choice your Broadhead Weight:"));
-    LBBroad = new TListBox(Panel3, QStringLiteral("LBBroad"), 44, 28, 121, 61, Texts(BroadheadTexts));
+    LBBroad = new TListBox(Panel3, QStringLiteral("LBBroad"), 44, 28, 121, 61, Texts(BroadheadTexts, "Easton"));
 
     RGRelease = new TRadioGroup(this, QStringLiteral("RGRelease"), 8, 268, 157, 49,
-                                QStringLiteral("Do you use a Release?"), Texts(ReleaseTexts));
+                                QStringLiteral("Do you use a Release?"), Texts(ReleaseTexts, "Easton"));
     RGRelease->SetColumns(2);
     RGRelease->SetItemIndex(0);
     // Wide enough for its question to end short of the frame in Liberation Sans.
     RGFastFlight = new TRadioGroup(this, QStringLiteral("RGFastFlight"), 8, 216, 161, 41,
-                                   QStringLiteral("Do you use FastFlight String?"), Texts(FastFlightTexts));
+                                   QStringLiteral("Do you use FastFlight String?"), Texts(FastFlightTexts, "Easton"));
     RGFastFlight->SetColumns(2);
     RGFastFlight->SetItemIndex(0);
 
@@ -145,7 +145,7 @@ void TEaston::CreateControls() {
     BtClose->SetCancel(true);
 
     RGOverdraw = new TRadioGroup(this, QStringLiteral("RGOverdraw"), 8, 328, 157, 41,
-                                 QStringLiteral("Do you use Overdraw Bow?"), Texts(OverdrawTexts));
+                                 QStringLiteral("Do you use Overdraw Bow?"), Texts(OverdrawTexts, "Easton"));
     RGOverdraw->SetColumns(2);
     RGOverdraw->SetItemIndex(0);
 
@@ -161,7 +161,7 @@ void TEaston::CreateControls() {
     // Wide enough for its question to end short of the frame; its right edge on the broadhead panel's.
     RGOver = new TRadioGroup(this, QStringLiteral("RGOver"), 232, 200, 281, 41,
                              QStringLiteral("Is your Bow Length less than 43\" and drawn over 28\"?"),
-                             Texts(ShortBowTexts));
+                             Texts(ShortBowTexts, "Easton"));
     RGOver->SetColumns(2);
     RGOver->SetItemIndex(0);
     RGOver->setEnabled(false);
@@ -367,11 +367,11 @@ void TEaston::ComputeClick() {
     }
 
     if (answer == ScanAnswer::FileMissing) {
-        Application->MessageBox(QString::fromLatin1(ReinstallText),
-                                QString::fromLatin1(EastonFileMissingCaption), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(TranslateText("Easton", ReinstallText),
+                                TranslateText("Easton", EastonFileMissingCaption), MB_OK + MB_ICONSTOP);
     } else if (answer == ScanAnswer::NotFound) {
-        Application->MessageBox(QString::fromLatin1(EastonNotFoundText),
-                                QString::fromLatin1(EastonNotFoundCaption), MB_OK + MB_ICONINFORMATION);
+        Application->MessageBox(TranslateText("Easton", EastonNotFoundText),
+                                TranslateText("Easton", EastonNotFoundCaption), MB_OK + MB_ICONINFORMATION);
         return;
     }
     Result->Show();
@@ -395,10 +395,10 @@ void TEaston::Amo() {
     AmoKeyText = AmoKey(EastonSelection.ArrowLengthIndex, amoClass);
 
     const ScanAnswer answer =
-        ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(ChartText(line)); });
+        ScanAmo(AmoKeyText, [](const std::string& line) { Result->SetAmoLine(QString::fromUtf8(line)); });
     if (answer == ScanAnswer::FileMissing)
-        Application->MessageBox(QString::fromLatin1(ReinstallText),
-                                QString::fromLatin1(AmoFileMissingCaption), MB_OK + MB_ICONSTOP);
+        Application->MessageBox(TranslateText("Easton", ReinstallText),
+                                TranslateText("Amo", AmoFileMissingCaption), MB_OK + MB_ICONSTOP);
 }
 
 void TEaston::BtCloseClick() {

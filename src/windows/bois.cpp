@@ -110,7 +110,7 @@ void TFrWood::CreateControls() {
     Panel5->SetBevelWidth(2);
     Label8 = new TLabel(Panel5, QStringLiteral("Label8"), 16, 8, QStringLiteral("Choice your Bow type:"));
     // The bow type list lies on the window, over its panel.
-    BowType = new TListBox(this, QStringLiteral("BowType"), 200, 112, 237, 49, Texts(WoodBowTypeTexts));
+    BowType = new TListBox(this, QStringLiteral("BowType"), 200, 112, 237, 49, Texts(WoodBowTypeTexts, "Wood"));
     BowType->SetItemHeight(13);
 
     Panel6 = new TPanel(this, QStringLiteral("Panel6"), 192, 184, 341, 121);
@@ -165,7 +165,7 @@ void TFrWood::CreateControls() {
     // Print a Tab away.
     AnnounceWhenShown(PResult);
 
-    Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, QStringLiteral("&Print"));
+    Imprim = new TBitBtn(this, QStringLiteral("Imprim"), 464, 312, 65, 57, PrintCaption());
     Imprim->SetHint(QStringLiteral("Print the result"));
     Imprim->SetLayout(TButtonLayout::blGlyphTop);
     Imprim->SetGlyph(resources::Picture::GlyphPrint);

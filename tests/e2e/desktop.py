@@ -171,6 +171,10 @@ class Desktop:
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), XDG_RUNTIME_DIR=runtime)
+        # The program speaks the desktop's language: the tests read its English, whatever the machine's.
+        self.env["LANG"] = "C.UTF-8"
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
         for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"):
             self.env.pop(name, None)
         # A session bus and the accessibility bus on it: the boxes' texts are read as a screen reader

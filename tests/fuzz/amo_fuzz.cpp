@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!KeyEquals(record, key))
                 return true;
             Require(KeyOf(record) == key);
-            WriteAmoLine(line, ShownView(record + KeyCapacity + 1, AmoCapacities[1]));
-            Require(line.size() <= 63 && line.rfind(AmoLinePrefix, 0) == 0 && Shown(line, 63));
+            const std::string_view weight = ShownView(record + KeyCapacity + 1, AmoCapacities[1]);
+            WriteAmoLine(line, AmoLinePattern, weight);
+            Require(line == AmoLine(weight) && line.starts_with("AMO Minimum Arrow Weight (Include all components) : ") && line.ends_with(" grs") &&
+                    line.find('\0') == std::string::npos);
             ++handed;
             return true;
         });

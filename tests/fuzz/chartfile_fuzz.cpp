@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteChart(AmoChartFileName, chart, chartSize);
             std::size_t handed = 0;
             const ScanAnswer answer = ScanAmo(AmoKey(choice % 11, choice % 12), [&](const std::string& line) {
-                Require(line.rfind(AmoLinePrefix, 0) == 0 && Shown(line, 63));
+                Require(line.rfind("AMO Minimum Arrow Weight (Include all components) : ", 0) == 0 &&
+                        line.ends_with(" grs") && line.find('\0') == std::string::npos);
                 ++handed;
             });
             Require(answer != ScanAnswer::FileMissing && (answer == ScanAnswer::Found) == (handed > 0));

@@ -118,7 +118,7 @@ TEST(PrintModule, AModuleThatCannotBeLoadedIsAPrintingError) {
 TEST(PrintModule, PrintWithoutTheModuleReportsItAndRestoresTheButton) {
     const QString missing = QStringLiteral("/nonexistent/quillmar/print/libquillmar-print");
     ScopedOverride<TLoadingPrinter> printer(QStringList{missing});
-    QPushButton button(PrintCaption);
+    QPushButton button(PrintCaption());
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
             PrintReport(&button, WoodReportLines({64, "28", "Recurve", "45-50", "11/32"}));
@@ -128,7 +128,7 @@ TEST(PrintModule, PrintWithoutTheModuleReportsItAndRestoresTheButton) {
                 QString::fromStdString(e.what()).startsWith(CannotLoad + "Cannot load library " + missing))
                 << e.what();
         }
-        EXPECT_EQ(button.text(), PrintCaption);
+        EXPECT_EQ(button.text(), PrintCaption());
         EXPECT_FALSE(Printer().Printing());
     }
 }

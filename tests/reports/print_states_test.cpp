@@ -40,7 +40,7 @@ protected:
         static int job = 0;
         docName = QStringLiteral("QUILLMAR-states-%1-%2").arg(QCoreApplication::applicationPid()).arg(++job);
         real->DocName = docName;
-        button.setText(PrintCaption);
+        button.setText(PrintCaption());
     }
 
     static QStringList TemporaryFiles() {

@@ -32,7 +32,7 @@ protected:
         static int job = 0;
         docName = QStringLiteral("QUILLMAR-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++job);
         real->DocName = docName;
-        button.setText(PrintCaption);
+        button.setText(PrintCaption());
     }
     void TearDown() override { RemovePdfs(docName); }
 

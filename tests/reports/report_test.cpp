@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<Written> Expected(const std::vector<ReportLine>& lines, int pageHeig
 // Installs a recording printer for one test and puts the previous printer back afterwards.
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { button.setText(PrintCaption); }
+    void SetUp() override { button.setText(PrintCaption()); }
 
     std::vector<Written> Printed() {
         std::vector<Written> out;
@@ -67,7 +68,7 @@ TEST(ReportLines, WoodReportInWritingOrder) {
     EXPECT_TRUE(Product.startsWith("QUILLMAR 2.0 \u00a9"));
 }
 
-TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
+TEST(ReportLines, WoodLinesHoldTheirValuesWhole) {
     struct Case {
         QString Spine, Shaft, SpineLine, ShaftLine;
     };
@@ -80,10 +81,11 @@ TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
          .Shaft = "12345",
          .SpineLine = " Your Spine calculated:   1234567",
          .ShaftLine = " Your Shaft calculated:   12345"},
+        // Longer than the chart's fields hold: nothing is cut.
         {.Spine = "123456789",
          .Shaft = "1234567",
-         .SpineLine = " Your Spine calculated:   1234567",
-         .ShaftLine = " Your Shaft calculated:   12345"},
+         .SpineLine = " Your Spine calculated:   123456789",
+         .ShaftLine = " Your Shaft calculated:   1234567"},
     };
     for (const auto& c : cases) {
         const auto lines = WoodReportLines({40, "23", "Longbow with Sight Window", c.Spine, c.Shaft});
@@ -91,6 +93,51 @@ TEST(ReportLines, WoodLinesAreCutAfterTheFieldCapacity) {
         EXPECT_EQ(lines[6].Text, c.SpineLine) << c.Spine.toStdString();
         EXPECT_EQ(lines[7].Text, c.ShaftLine) << c.Shaft.toStdString();
     }
+}
+
+// The program's German catalogue, installed for one test: its card lines are longer than the English.
+class GermanCards : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(german.load(QStringLiteral("quillmar_de"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&german); }
+
+    QTranslator german;
+};
+
+TEST_F(GermanCards, TheWoodCardSpeaksGermanWithEveryValueWhole) {
+    const auto lines = WoodReportLines({64, "28", "Recurvebogen", "55-60", "11/32"});
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3].Text, "Ihr Zuggewicht: 64");
+    EXPECT_EQ(lines[5].Text, "Ihr Bogentyp: Recurvebogen");
+    EXPECT_EQ(lines[6].Text, " Ihr errechneter Spinewert:   55-60");
+    EXPECT_EQ(lines[7].Text, " Ihr errechneter Schaft:   11/32");
+}
+
+TEST_F(GermanCards, TheEastonCardSpeaksGermanWithEveryValueWhole) {
+    EastonAnswer answer = ComputedEaston();
+    answer.Choices.OverDraw = QStringLiteral("Ja");
+    answer.Choices.OverDrawAmount = QStringLiteral("3\"");
+    const auto lines = EastonReportLines(answer);
+    const auto text = [&lines](int slot, int x) {
+        for (const ReportLine& line : lines)
+            if (line.Slot == slot && line.X == x)
+                return line.Text;
+        return QString();
+    };
+    EXPECT_EQ(text(4, 10), "Ihr Zuggewicht: " + QString::number(answer.Choices.BowWeight));
+    EXPECT_EQ(text(8, 10), "Ihr Jagdspitzengewicht: " + answer.Choices.BroadHeadWeight);
+    EXPECT_EQ(text(11, 10), "Sie schie\u00dfen mit Overdraw: Ja 3\"");
+    EXPECT_EQ(text(12, 10), "Bogen k\u00fcrzer als 43\" und Auszug \u00fcber 28\": " + answer.Choices.Over);
+    EXPECT_EQ(text(15, 310), "SCHAFT");
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(text(16 + row, 310), answer.Rows[static_cast<std::size_t>(row)].Shaft);
+        EXPECT_EQ(text(16 + row, 610), answer.Rows[static_cast<std::size_t>(row)].Model);
+        EXPECT_EQ(text(16 + row, 910), answer.Rows[static_cast<std::size_t>(row)].Weight);
+    }
+    EXPECT_EQ(text(23, 10), answer.Amo);
 }
 
 TEST(ReportLines, EastonReportInWritingOrder) {

@@ -45,14 +45,22 @@ TEST(AmoKeyTest, LengthThenClass) {
     EXPECT_EQ(AmoKey(10, 11), "3311");
 }
 
-TEST(AmoLineTest, PrefixWeightAndUnitWithTheTwoCuts) {
+TEST(AmoLineTest, PrefixWeightAndUnitWhole) {
     const std::string prefix = "AMO Minimum Arrow Weight (Include all components) : ";
-    ASSERT_EQ(prefix.size(), 52u);
     EXPECT_EQ(AmoLine("420"), prefix + "420 grs");
     EXPECT_EQ(AmoLine(""), prefix + " grs");
     EXPECT_EQ(AmoLine("1234567"), prefix + "1234567 grs");
-    EXPECT_EQ(AmoLine("1234567").size(), 63u);
-    EXPECT_EQ(AmoLine("123456789"), prefix + "1234567 grs"); // the first cut drops the overflow
+    // Longer than the chart's field holds: still whole, nothing is cut.
+    EXPECT_EQ(AmoLine("123456789"), prefix + "123456789 grs");
+    // The chart's 8-bit bytes are Latin-1; the line is UTF-8.
+    EXPECT_EQ(AmoLine("31\xB0"), prefix + "31\xC2\xB0 grs");
+}
+
+// A translation far longer than the English, as a German line is.
+std::string LongAmoLine(const char*, const char* text) {
+    return std::string_view(text).starts_with("AMO Minimum")
+               ? "Mindestgewicht des Pfeils nach AMO, alle Komponenten eingeschlossen, bitte beachten: %1 Grain"
+               : text;
 }
 
 class ScanAmoTest : public ChartDirectoryTest {
@@ -111,3 +119,14 @@ TEST_F(ScanAmoTest, ADamagedWeightLengthIsAReadErrorAfterTheEarlierLines) {
 }
 
 } // namespace
+
+TEST_F(ScanAmoTest, ALongTranslationKeepsTheWeightWhole) {
+    // The fullest weight the chart's field holds, behind a prefix far longer than the English one.
+    WriteFile("QUILLMAR.DA3", AmoBytes("286", "1234567") + AmoBytes("286", "31"));
+    SetCoreTranslator(&LongAmoLine);
+    const ScanAnswer answer = Scan("286");
+    SetCoreTranslator(nullptr);
+    EXPECT_EQ(answer, ScanAnswer::Found);
+    const std::string prefix = "Mindestgewicht des Pfeils nach AMO, alle Komponenten eingeschlossen, bitte beachten: ";
+    EXPECT_EQ(lines, (std::vector<std::string>{prefix + "1234567 Grain", prefix + "31 Grain"}));
+}

@@ -88,6 +88,33 @@ TEST_F(WoodChartTest, NoRecordWarnsWithTheWeightAndLength) {
               "Sorry, not available for 90 Lbs Weight Bow and 28'' Arrow Length");
 }
 
+// A translator whose sentences put the values the other way round, after a long text.
+std::string Reordering(const char*, const char* text) {
+    const std::string_view source(text);
+    if (source.starts_with("Sorry, not available"))
+        return "Une longue phrase d'excuses, qui dit d'abord la longueur %2 pouces puis la puissance %1 lbs";
+    if (source.starts_with("File %1"))
+        return "Le fichier %1 est introuvable, nulle part";
+    return text;
+}
+
+TEST_F(WoodChartTest, TheMessagesAreWholeSentencesInTheArchersLanguage) {
+    WriteFile("QUILLMAR.DA1", WoodBytes("285", "a", "b"));
+    SetCoreTranslator(&Reordering);
+    EXPECT_EQ(chart.FindWoodShaft({90, 7, 2}, dialogs).Text,
+              "Une longue phrase d'excuses, qui dit d'abord la longueur 30 pouces puis la puissance 90 lbs");
+    EXPECT_EQ(WoodFileMissingText("QUILLMAR.DA1"), "Le fichier QUILLMAR.DA1 est introuvable, nulle part");
+    SetCoreTranslator(nullptr);
+    EXPECT_EQ(WoodFileMissingText("QUILLMAR.DA1"), "File QUILLMAR.DA1 not Found!");
+}
+
+TEST(FillPlaceholdersTest, EachPlaceholderOnceAndInOnePass) {
+    EXPECT_EQ(FillPlaceholders("%2 then %1", {"a", "b"}), "b then a");
+    // A value holding a placeholder is not filled again; one without a value stays as written.
+    EXPECT_EQ(FillPlaceholders("%1 and %2", {"%2", "x"}), "%2 and x");
+    EXPECT_EQ(FillPlaceholders("%1 %3 100%", {"a"}), "a %3 100%");
+}
+
 TEST_F(WoodChartTest, AnEmptyChartHasNothingAvailable) {
     WriteFile("QUILLMAR.DA1", "");
     EXPECT_EQ(chart.FindWoodShaft({}, dialogs).Kind, WoodAnswerKind::NotAvailable);

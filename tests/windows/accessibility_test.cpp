@@ -285,7 +285,7 @@ TEST_F(Accessibility, ChartWindowReadsAsItsTableAndItsRowsAsShaftModelWeight) {
                     {.What = "LArrowLen", .Role = QAccessible::StaticText, .Name = "28\""},
                     {.What = "LAmo",
                      .Role = QAccessible::StaticText,
-                     .Name = QString::fromLatin1(AmoLinePrefix) + "310 grs"},
+                     .Name = QStringLiteral("AMO Minimum Arrow Weight (Include all components) : 310 grs")},
                     {.What = "Return", .Role = QAccessible::Button, .Name = "Return"},
                     {.What = "BPrint", .Role = QAccessible::Button, .Name = "Print"},
                     {.What = "BitBtn1", .Role = QAccessible::Button, .Name = "Help"},
@@ -301,7 +301,7 @@ TEST_F(Accessibility, ChartWindowReadsAsItsTableAndItsRowsAsShaftModelWeight) {
     const qsizetype chart = window.indexOf("Shafts");
     ASSERT_GE(chart, 0);
     ASSERT_LT(chart + 1, window.size());
-    EXPECT_EQ(window[chart + 1], QString::fromLatin1(AmoLinePrefix) + "310 grs");
+    EXPECT_EQ(window[chart + 1], QStringLiteral("AMO Minimum Arrow Weight (Include all components) : 310 grs"));
     // No label is read empty, in the chart or beside it (the overdraw amount of a bow with none).
     for (const QString& name : window + ChildNames(Control(Result, "Panel2")))
         EXPECT_FALSE(name.isEmpty()) << window.join(" | ").toStdString();

@@ -4,6 +4,9 @@
 # exit 2; Qt's own options reach Qt, the X11 ones (-display, -title, -name, -icon) in a virtual X
 # server. Usage: command_line.sh QUILLMAR QUILLMAR-CHARTS
 set -uo pipefail
+# The program speaks the desktop's language: the test reads its English, whatever the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 quillmar=$1
 charts=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM

@@ -21,7 +21,7 @@
 namespace {
 
 QString AmoText(const char* minWeight) {
-    return QString::fromLatin1(AmoLinePrefix) + minWeight + " grs";
+    return QStringLiteral("AMO Minimum Arrow Weight (Include all components) : ") + minWeight + " grs";
 }
 
 // An Easton record whose 21 texts are "<tag>S1", "<tag>M1", "<tag>W1", ... "<tag>W7".

@@ -6,6 +6,9 @@
 # an idle machine); the test asserts only generous watchdogs.
 # Usage (inside xvfb-run): help_crafted.sh PROGRAM CHECK_H SHIPPED_HELP
 set -euo pipefail
+# The program speaks the desktop's language: the test reads its English, whatever the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 program=$(readlink -f "$1")
 check_h=$2
 shipped=$3

@@ -3,6 +3,9 @@
 # socket, so nothing else running can see or take it), and ends with the command's status. The
 # command finds weston's log in WESTON_LOG. Usage: on_weston.sh COMMAND [ARGUMENT...]
 set -uo pipefail
+# The program speaks the desktop's language: the test reads its English, whatever the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime

@@ -4,6 +4,9 @@
 # support and libcups, the sound module with Qt Multimedia) nor any image-format plugin, presses Exit
 # and expects the program to end by itself. Usage: smoke.sh PROGRAM [SHOT.png]
 set -euo pipefail
+# The program speaks the desktop's language: the test reads its English, whatever the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 program=$1
 shot=${2:-}
 export QT_QPA_PLATFORM=xcb

@@ -8,6 +8,9 @@
 # Usage: on_weston.sh wayland.sh PROGRAM DESKTOP-FILE   (the app id is the desktop file's name
 # without .desktop)
 set -uo pipefail
+# The program speaks the desktop's language: the test reads its English, whatever the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 program=$1
 desktop_file=$2
 [ -f "$desktop_file" ] || { echo "FAIL no desktop file $desktop_file"; exit 1; }
