@@ -66,8 +66,8 @@ TEST(Messages, MessageBoxAndStandardDialogGoThroughTheSeam) {
                                       QStringLiteral("Sorry"), MB_OK + MB_ICONINFORMATION),
               IDOK);
     dialogs.MessageDlg("Arrow length not available", DialogKind::Warning, 0);
-    // Chart texts are 8-bit bytes: 0xE9 is an e with an acute accent.
-    dialogs.MessageDlg("Donn\xE9"
+    // The chart core's texts are UTF-8, as its translated sentences are: an e with an acute accent.
+    dialogs.MessageDlg("Donn\xC3\xA9"
                        "es",
                        DialogKind::Error, 0);
 
