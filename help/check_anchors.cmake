@@ -1,6 +1,7 @@
 # cmake -DHELP_FILE=QUILLMAR.HLP [-DENGLISH_FILE=QUILLMAR.HLP] -P check_anchors.cmake
 # Fails when a topic the program opens is missing or an internal link has no anchor to go to; with
-# ENGLISH_FILE, when a translation's anchors are not the English file's, in the same order.
+# ENGLISH_FILE, when a translation's anchors are not the English file's, in the same order, or its
+# tables not as many, with as many captions, rows, headers and cells.
 cmake_minimum_required(VERSION 3.25)
 
 function(anchors_of file out)
@@ -18,10 +19,28 @@ file(READ "${HELP_FILE}" text)
 anchors_of("${HELP_FILE}" anchors)
 
 set(failures "")
+# The tables' parts, counted: a translation keeps every table, caption, row, header and cell.
+function(table_parts_of file out)
+    file(READ "${file}" content)
+    string(TOLOWER "${content}" content)
+    set(counts "")
+    foreach(tag table caption thead tbody tr th td)
+        string(REGEX MATCHALL "<${tag}[ >]" found "${content}")
+        list(LENGTH found count)
+        list(APPEND counts "${tag}=${count}")
+    endforeach()
+    set(${out} "${counts}" PARENT_SCOPE)
+endfunction()
+
 if(ENGLISH_FILE)
     anchors_of("${ENGLISH_FILE}" english_anchors)
     if(NOT anchors STREQUAL english_anchors)
         string(APPEND failures "anchors differ from the English file's:\n  ${anchors}\n  ${english_anchors}\n")
+    endif()
+    table_parts_of("${HELP_FILE}" parts)
+    table_parts_of("${ENGLISH_FILE}" english_parts)
+    if(NOT parts STREQUAL english_parts)
+        string(APPEND failures "tables differ from the English file's:\n  ${parts}\n  ${english_parts}\n")
     endif()
 endif()
 # The contents (HELP_CONTENTS) and help contexts 2 (Easton) and 3 (wood).
