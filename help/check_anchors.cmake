@@ -1,15 +1,48 @@
-# cmake -DHELP_FILE=QUILLMAR.HLP -P check_anchors.cmake
-# Fails when a topic the program opens is missing or an internal link has no anchor to go to.
+# cmake -DHELP_FILE=QUILLMAR.HLP [-DENGLISH_FILE=QUILLMAR.HLP] -P check_anchors.cmake
+# Fails when a topic the program opens is missing or an internal link has no anchor to go to; with
+# ENGLISH_FILE, when a translation's anchors are not the English file's, in the same order, or its
+# tables not as many, with as many captions, rows, headers and cells.
 cmake_minimum_required(VERSION 3.25)
+
+function(anchors_of file out)
+    file(READ "${file}" text)
+    string(REGEX MATCHALL "<a name=\"[^\"]+\">" anchor_tags "${text}")
+    set(anchors "")
+    foreach(tag IN LISTS anchor_tags)
+        string(REGEX REPLACE "<a name=\"([^\"]+)\">" "\\1" name "${tag}")
+        list(APPEND anchors "${name}")
+    endforeach()
+    set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
 file(READ "${HELP_FILE}" text)
-string(REGEX MATCHALL "<a name=\"[^\"]+\">" anchor_tags "${text}")
-set(anchors "")
-foreach(tag IN LISTS anchor_tags)
-    string(REGEX REPLACE "<a name=\"([^\"]+)\">" "\\1" name "${tag}")
-    list(APPEND anchors "${name}")
-endforeach()
+anchors_of("${HELP_FILE}" anchors)
 
 set(failures "")
+# The tables' parts, counted: a translation keeps every table, caption, row, header and cell.
+function(table_parts_of file out)
+    file(READ "${file}" content)
+    string(TOLOWER "${content}" content)
+    set(counts "")
+    foreach(tag table caption thead tbody tr th td)
+        string(REGEX MATCHALL "<${tag}[ >]" found "${content}")
+        list(LENGTH found count)
+        list(APPEND counts "${tag}=${count}")
+    endforeach()
+    set(${out} "${counts}" PARENT_SCOPE)
+endfunction()
+
+if(ENGLISH_FILE)
+    anchors_of("${ENGLISH_FILE}" english_anchors)
+    if(NOT anchors STREQUAL english_anchors)
+        string(APPEND failures "anchors differ from the English file's:\n  ${anchors}\n  ${english_anchors}\n")
+    endif()
+    table_parts_of("${HELP_FILE}" parts)
+    table_parts_of("${ENGLISH_FILE}" english_parts)
+    if(NOT parts STREQUAL english_parts)
+        string(APPEND failures "tables differ from the English file's:\n  ${parts}\n  ${english_parts}\n")
+    endif()
+endif()
 # The contents (HELP_CONTENTS) and help contexts 2 (Easton) and 3 (wood).
 foreach(required contents context2 context3)
     if(NOT required IN_LIST anchors)

@@ -13,7 +13,8 @@ foreach(path
         ${BIN_DIR}/quillmar ${BIN_DIR}/quillmar-charts ${LIB_DIR}/sound/libquillmar-sound.so
         ${LIB_DIR}/print/libquillmar-print.so
         ${DATA_DIR}/quillmar/QUILLMAR.DA1 ${DATA_DIR}/quillmar/QUILLMAR.DA2 ${DATA_DIR}/quillmar/QUILLMAR.DA3
-        ${DATA_DIR}/quillmar/QUILLMAR.HLP
+        ${DATA_DIR}/quillmar/QUILLMAR.HLP ${DATA_DIR}/quillmar/QUILLMAR_fr.HLP ${DATA_DIR}/quillmar/QUILLMAR_de.HLP
+        ${DATA_DIR}/man/fr/man1/quillmar.1.gz ${DATA_DIR}/man/de/man1/quillmar-charts.1.gz
         ${DATA_DIR}/applications/${APP_ID}.desktop ${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml
         ${DATA_DIR}/icons/hicolor/64x64/apps/${APP_ID}.png ${DATA_DIR}/icons/hicolor/128x128/apps/${APP_ID}.png)
     if(NOT EXISTS "${PREFIX}/${path}")

@@ -70,6 +70,9 @@ for path in /usr/bin/quillmar /usr/bin/quillmar-charts /usr/lib/quillmar/sound/l
             /usr/lib/quillmar/print/libquillmar-print.so \
             /usr/share/quillmar/QUILLMAR.DA1 /usr/share/quillmar/QUILLMAR.DA2 /usr/share/quillmar/QUILLMAR.DA3 \
             /usr/share/quillmar/QUILLMAR.HLP /usr/share/man/man1/quillmar.1.gz /usr/share/man/man1/quillmar-charts.1.gz \
+            /usr/share/quillmar/QUILLMAR_fr.HLP /usr/share/quillmar/QUILLMAR_de.HLP \
+            /usr/share/man/fr/man1/quillmar.1.gz /usr/share/man/fr/man1/quillmar-charts.1.gz \
+            /usr/share/man/de/man1/quillmar.1.gz /usr/share/man/de/man1/quillmar-charts.1.gz \
             /usr/share/applications/uk.co.quillmar.Quillmar.desktop \
             /usr/share/metainfo/uk.co.quillmar.Quillmar.metainfo.xml \
             /usr/share/icons/hicolor/256x256/apps/uk.co.quillmar.Quillmar.png; do
@@ -86,6 +89,17 @@ head -c 4 /usr/bin/quillmar | grep -q $'^\x7fELF' || fail "/usr/bin/quillmar is 
 version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/quillmar --version 2>&1) &&
   [ "$version" = "quillmar 2.0" ] || fail "the installed quillmar --version without a display said: $version"
 echo "check_package: quillmar --version without a display: $version"
+# man shows each installed manual page in the reader's language: French, German, else English.
+for entry in "fr_FR.UTF-8:NOM" "de_DE.UTF-8:BEZEICHNUNG" "C.UTF-8:NAME"; do
+  lang=${entry%%:*}
+  heading=${entry#*:}
+  for page in quillmar quillmar-charts; do
+    shown=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$lang MANWIDTH=80 man -P cat "$page" 2>&1 | col -b)
+    printf '%s\n' "$shown" | grep -qx "$heading" ||
+      fail "LANG=$lang man $page did not show the page in that language: $(printf '%s\n' "$shown" | head -5)"
+  done
+done
+echo "check_package: man quillmar and man quillmar-charts in French, German and English"
 
 # 3. An archer edits the wood chart in their own chart folder, as the manual page shows, and both the
 #    chart tool and the program, started in the archer's home folder (which holds no chart), read it;

@@ -46,6 +46,15 @@ QString FindHelpFile(const QString& helpFile) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(found))).absoluteFilePath();
 }
 
+QString LanguageHelpFile(const QString& helpFile, const QString& language) {
+    if (language.isEmpty() || language == QStringLiteral("en"))
+        return helpFile;
+    const qsizetype dot = helpFile.lastIndexOf(QLatin1Char('.'));
+    const qsizetype cut = dot < 0 ? helpFile.size() : dot;
+    const QString translated = helpFile.left(cut) + QLatin1Char('_') + language + helpFile.mid(cut);
+    return FindHelpFile(translated).isEmpty() ? helpFile : translated;
+}
+
 QString HelpAnchor(int command, int data) {
     if (command == HELP_CONTENTS)
         return QStringLiteral("contents");

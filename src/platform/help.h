@@ -41,6 +41,12 @@ QString FindHelpFile(const QString& helpFile);
 // Every folder looked in, the current directory first.
 QStringList HelpPlaces();
 
+// The help file to open for a language ("fr", "de", "en"): the language's own file, the English
+// file's name with "_<language>" before its extension (QUILLMAR_fr.HLP), where any of the folders
+// holds it, else the English file. English, or a language without a file of its own, gives the
+// English file.
+QString LanguageHelpFile(const QString& helpFile, const QString& language);
+
 // The anchor of a request in the help file: "contents" or "context<n>"; empty for other commands.
 QString HelpAnchor(int command, int data);
 

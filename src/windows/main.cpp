@@ -4,6 +4,8 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
+#include "platform/language.h"
 #include "platform/maker.h"
 #include "windows/ResEast.h"
 #include "windows/alu.h"
@@ -179,7 +181,8 @@ void InitialiseApplication(TApplication& application) {
     InstallBannerAccessibility();
     application.Title = QStringLiteral("QUILLMAR32");
     application.setApplicationDisplayName(QString());
-    application.HelpFile = QStringLiteral("QUILLMAR.HLP");
+    // The help file in the desktop's language where one is found, else the English one.
+    application.HelpFile = LanguageHelpFile(QStringLiteral("QUILLMAR.HLP"), ChosenLanguage());
     // Only the main window is made here; each working window is made the first time it is used
     // (FrWood, Easton and Result make it) and kept from then on.
     application.CreateForm(Form1);

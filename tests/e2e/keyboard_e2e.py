@@ -32,7 +32,7 @@ sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import (Cards, Desktop, Failure, PrivateQueue, chart_lookup, copy_charts, poll, run,  # noqa: E402
-                     settle)
+                     settle, start)
 from quillmar import CHART, EASTON, HELP, MAIN, WOOD, Quillmar  # noqa: E402
 
 SCENARIOS = []
@@ -709,6 +709,86 @@ def help_viewer_minimised_comes_back_at_help(r):
             switch_to(r, q, window)
             q.key("alt+c")
             q.expect_front(MAIN)
+
+
+# ---------------------------------------------------------------- the desktop's language
+class AnyLanguageQuillmar(Quillmar):
+    """The program in a language whose window titles and captions these tests do not know: its windows
+    are told apart by what they are, its buttons by where they stand."""
+
+    def __enter__(self):
+        self.process = start([self.program], env=self.env, cwd=self.folder, log=open(self.log_path, "a"))
+        self.main_title = self.new_front((), timeout=30)
+        return self
+
+    def new_front(self, known, timeout=10):
+        """The title of the window that comes active and in front and is none of known."""
+        def probe():
+            self.alive()
+            active, top = self.front_state()
+            return active if active is not None and active == top and active not in known else None
+
+        try:
+            return poll("a new window active and in front", probe, timeout=timeout)
+        except Failure as failure:
+            raise Failure(f"{failure}; {self.describe()}") from None
+
+    def nodes(self, title, role):
+        """The controls of that role a screen reader finds in the window of that title, with their
+        places on the screen: (x, y, width, height, node)."""
+        pyatspi = self.desktop._pyatspi()
+        found = []
+        for top in self.desktop._windows("quillmar", title):
+            stack = [top]
+            while stack:
+                node = stack.pop()
+                if node.getRoleName() == role:
+                    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    found.append((box.x, box.y, box.width, box.height, node))
+                stack.extend(c for c in node if c is not None)
+        return found
+
+    def heading_in_view(self, title):
+        """The line at the caret of the help text in the viewer of that title: the topic's heading."""
+        for *_, node in self.nodes(title, "document frame"):
+            text = node.queryText()
+            return text.getText(text.caretOffset, text.characterCount).split("\n", 1)[0].strip()
+        return None
+
+
+@scenario
+def help_in_the_desktop_language(r):
+    """With LANG=fr_FR.UTF-8 or de_DE.UTF-8, F1 on the wood window's Help button opens that language's
+    help file at the wood topic; where the folders hold no help file of that language, the English."""
+    cases = [("fr_FR.UTF-8", "QUILLMAR_fr.HLP", "QUILLMAR_fr.HLP", "Flèches en bois"),
+             ("de_DE.UTF-8", "QUILLMAR_de.HLP", "QUILLMAR_de.HLP", "Holzpfeile"),
+             ("de_DE.UTF-8", None, "QUILLMAR.HLP", "Wood arrows")]
+    for lang, translated, opened, heading in cases:
+        name = f"language-{lang}-{translated or 'none'}"
+        folder = os.path.join(r.workdir, name)
+        copy_charts(r.args.charts, folder)
+        if translated:
+            shutil.copyfile(os.path.join(r.args.charts, translated), os.path.join(folder, translated))
+        r.folder = folder
+        env = {"LANG": lang, "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+        with AnyLanguageQuillmar(r.desktop, r.args.program, folder, env=env) as q, r.check(f"{lang}, {translated}"):
+            # The main window's four buttons stand in a row: Help, Wood, Easton, Exit.
+            buttons = sorted(q.nodes(q.main_title, "push button"), key=lambda b: b[0])
+            if len(buttons) != 4:
+                raise Failure(f"the main window shows {len(buttons)} push buttons, not 4")
+            buttons[1][4].queryAction().doAction(0)
+            wood = q.new_front((q.main_title,))
+            # The wood window's Help button is its one low button.
+            help_button = min(q.nodes(wood, "push button"), key=lambda b: b[3])[4]
+            help_button.queryComponent().grabFocus()
+            poll("the Help button focused", lambda: q.focused(wood) and q.focused(wood)[:2] ==
+                 ("push button", help_button.name), timeout=5)
+            q.key("F1")
+            viewer = q.new_front((q.main_title, wood))
+            if not viewer.startswith(opened + " - "):
+                raise Failure(f"F1 opened the help viewer {viewer!r}, not one of {opened}")
+            poll(f"the help viewer at the topic {heading!r}", lambda: q.heading_in_view(viewer) == heading,
+                 timeout=5)
 
 
 # ---------------------------------------------------------------- the print service's states

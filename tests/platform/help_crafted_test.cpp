@@ -193,10 +193,12 @@ TEST_F(CraftedHelp, EachFileOpensAtItsTopicOrAtTheRefusalPage) {
     EXPECT_EQ(RealHelpViewer().TopicTitle(), QStringLiteral("Contents"));
 }
 
-TEST_F(CraftedHelp, TheShippedHelpPassesTheChecks) {
-    QFile shipped(QStringLiteral(QUILLMAR_HELP_SOURCE));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    EXPECT_EQ(help::Check(shipped.readAll()), help::Fault::None);
+TEST_F(CraftedHelp, TheShippedHelpFilesPassTheChecks) {
+    for (const char* name : {"QUILLMAR.HLP", "QUILLMAR_fr.HLP", "QUILLMAR_de.HLP"}) {
+        QFile shipped(QStringLiteral(QUILLMAR_HELP_FOLDER "/") + QLatin1String(name));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(help::Check(shipped.readAll()), help::Fault::None) << name;
+    }
 }
 
 // A link's fragment, a tooltip: what the file names is shown as plain text, never as rich text that

@@ -117,4 +117,42 @@ TEST_F(HelpFolder, FileIsLookedForInTheFoldersSetAfterTheCurrentFolderInTheirOrd
     EXPECT_EQ(FindHelpFile(name), QFileInfo(Path(name)).absoluteFilePath());
 }
 
+// Each language opens its own help file, found by the same rule as the English one; where no folder
+// holds it, the English file.
+TEST_F(HelpFolder, LanguageOpensItsOwnHelpFileWhereAnyFolderHoldsItElseTheEnglishOne) {
+    ASSERT_TRUE(QDir(Path()).mkpath(QStringLiteral("user")) &&
+                QDir(Path()).mkpath(QStringLiteral("shipped")));
+    SetSearchFolders({Path(QStringLiteral("user")).toStdString(), Path(QStringLiteral("shipped")).toStdString()});
+    const QString english = QStringLiteral("QUILLMAR.HLP");
+    Write(QStringLiteral("shipped/") + english, "<p>English</p>");
+    Write(QStringLiteral("shipped/QUILLMAR_fr.HLP"), "<p>Fran\xc3\xa7" "ais</p>");
+    Write(QStringLiteral("user/QUILLMAR_de.HLP"), "<p>Deutsch</p>");
+    struct Case {
+        const char* language;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"fr", "QUILLMAR_fr.HLP"}, // in the shipped folder
+        {"de", "QUILLMAR_de.HLP"}, // in the archer's own folder only
+        {"en", "QUILLMAR.HLP"},
+        {"", "QUILLMAR.HLP"},
+        {"it", "QUILLMAR.HLP"}, // no such file: English
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageHelpFile(english, QString::fromLatin1(c.language)), QString::fromLatin1(c.opened))
+            << c.language;
+
+    // A translated file in no folder falls back to English, and the viewer then shows the English text.
+    QFile::remove(Path(QStringLiteral("shipped/QUILLMAR_fr.HLP")));
+    const QString opened = LanguageHelpFile(english, QStringLiteral("fr"));
+    EXPECT_EQ(opened, english);
+    HelpBrowser& viewer = RealHelpViewer();
+    ASSERT_TRUE(viewer.ShowHelp(opened, HELP_CONTENTS, 0));
+    EXPECT_EQ(viewer.Browser()->toPlainText().trimmed(), QStringLiteral("English"));
+    // A translated file in the current folder comes first, as every data file does.
+    Write(QStringLiteral("QUILLMAR_fr.HLP"), "<p>ici</p>");
+    EXPECT_EQ(LanguageHelpFile(english, QStringLiteral("fr")), QStringLiteral("QUILLMAR_fr.HLP"));
+    EXPECT_EQ(FindHelpFile(QStringLiteral("QUILLMAR_fr.HLP")), QFileInfo(Path(QStringLiteral("QUILLMAR_fr.HLP"))).absoluteFilePath());
+}
+
 } // namespace

@@ -793,17 +793,23 @@ TEST_F(Viewer, TabReachesEveryControlAndEachHasAName) {
 
 // Tables that fill the text width get no scroll bar for the pixel or two Qt's table layout rounds past
 // it; a table that cannot fit still gets one.
+// The translated help files, whose words are longer, too.
 TEST_F(Viewer, TablesThatFitGetNoHorizontalScrollBar) {
-    QFile shipped(QStringLiteral(QUILLMAR_HELP_SOURCE));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    Write(HelpName, shipped.readAll());
-    HelpBrowser& viewer = Open(HELP_CONTEXT, 2);
-    for (int width = 480; width <= 800; width += 8) {
-        SCOPED_TRACE(width);
-        viewer.Window()->resize(width, 600);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(viewer.Browser()->horizontalScrollBar()->isVisible());
+    for (const char* name : {"QUILLMAR.HLP", "QUILLMAR_fr.HLP", "QUILLMAR_de.HLP"}) {
+        QFile shipped(QStringLiteral(QUILLMAR_HELP_FOLDER "/") + QLatin1String(name));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name;
+        Write(HelpName, shipped.readAll());
+        for (int context : {2, 3}) {
+            HelpBrowser& viewer = Open(HELP_CONTEXT, context);
+            for (int width = 480; width <= 800; width += 8) {
+                SCOPED_TRACE(testing::Message() << name << " context " << context << " width " << width);
+                viewer.Window()->resize(width, 600);
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(viewer.Browser()->horizontalScrollBar()->isVisible());
+            }
+        }
     }
+    HelpBrowser& viewer = RealHelpViewer();
 
     Write(HelpName, "<html><body><h1><a name=\"contents\"></a>Wide</h1><table border=\"1\" width=\"900\">"
                     "<tr><td>a table wider than the viewer</td></tr></table></body></html>");
