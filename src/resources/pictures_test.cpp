@@ -30,8 +30,10 @@ const PictureCase kPictures[] = {
     {Picture::GlyphHelpKind, 18, 18, 0},  {Picture::Target, 32, 32, 0},      {Picture::Portrait, 32, 32, 256},
     {Picture::WoodIcon, 32, 32, 0},       {Picture::Banner, 139, 350, 16},   {Picture::HandPtr, 32, 32, 0},
     {Picture::BoxInformation, 32, 32, 0}, {Picture::BoxWarning, 32, 32, 0},  {Picture::BoxError, 32, 32, 0},
-    {Picture::BoxQuestion, 32, 32, 0},
+    {Picture::BoxQuestion, 32, 32, 0},    {Picture::BannerFr, 139, 350, 16}, {Picture::BannerDe, 139, 350, 16},
 };
+
+const Picture kBanners[] = {Picture::Banner, Picture::BannerFr, Picture::BannerDe};
 
 QSet<QRgb> OpaqueColours(const QImage& image) {
     QSet<QRgb> colours;
@@ -133,12 +135,30 @@ TEST(Pictures, PortraitIsInGreys) {
 }
 
 TEST(Pictures, BannerTopAndBottomRowsAreBackgroundSoTheWrapJoins) {
+    for (const Picture banner : kBanners) {
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(resources::Name(banner).toStdString());
+            const QImage image = resources::LoadImage(banner, scale);
+            const QRgb background = image.pixel(0, 0);
+            for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ASSERT_EQ(image.pixel(x, y), background) << "row " << y << " column " << x << " at " << scale;
+                }
+            }
+        }
+    }
+}
+
+// The banners differ in the brochure invitation, drawn in each language's words.
+TEST(Pictures, EachLanguagesBannerHasItsOwnWords) {
     for (const int scale : {1, 2}) {
-        const QImage image = resources::LoadImage(Picture::Banner, scale);
-        const QRgb background = image.pixel(0, 0);
-        for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
-            for (int x = 0; x < image.width(); ++x) {
-                ASSERT_EQ(image.pixel(x, y), background) << "row " << y << " column " << x << " at " << scale;
+        for (const Picture a : kBanners) {
+            for (const Picture b : kBanners) {
+                if (a < b) {
+                    EXPECT_NE(resources::LoadImage(a, scale), resources::LoadImage(b, scale))
+                        << resources::Name(a).toStdString() << " and " << resources::Name(b).toStdString() << " at "
+                        << scale << "x";
+                }
             }
         }
     }

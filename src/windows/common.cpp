@@ -2,6 +2,7 @@
 
 #include "controls/Bmscroll.h"
 #include "platform/label.h"
+#include "platform/language.h"
 #include "platform/listbox.h"
 #include "platform/radiogroup.h"
 #include "resources/pictures.h"
@@ -59,12 +60,26 @@ void FitWidth(TLabel* label, int room) {
     label->setFont(narrower);
 }
 
+namespace {
+
+// The banner drawn with the brochure invitation in the archer's language.
+resources::Picture BannerPicture() {
+    const QString language = ChosenLanguage();
+    if (language == QLatin1String("fr"))
+        return resources::Picture::BannerFr;
+    if (language == QLatin1String("de"))
+        return resources::Picture::BannerDe;
+    return resources::Picture::Banner;
+}
+
+} // namespace
+
 TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint) {
     auto* banner = new TBMScroll(window);
     banner->setObjectName(QStringLiteral("BMScroll1"));
     banner->setGeometry(bounds);
     banner->ComponentState.Include(csReading);
-    banner->SetBitmap(resources::Picture::Banner);
+    banner->SetBitmap(BannerPicture());
     banner->ClickScroll = false;
     banner->SetScrollIt(true);
     if (!hint.isEmpty())

@@ -54,5 +54,6 @@ void FitBefore(TLabel* label, int right);
 void FitWidth(TLabel* label, int room);
 
 // The maker's banner on `window` at `bounds`, read as a window description reads it (stored
-// properties, then Loaded): scrolling, not by click, with `hint` when it has one.
+// properties, then Loaded): scrolling, not by click, with `hint` when it has one. Its picture carries
+// the brochure invitation in the archer's language.
 TBMScroll* PlaceBanner(QWidget* window, const QRect& bounds, const QString& hint = QString());

@@ -55,6 +55,19 @@ const Shown kShown[] = {
     {.What = "chart return", .Form = "Result", .Control = "Return", .Picture = Picture::GlyphDoor},
 };
 
+// The banner drawn for the desktop's language, which the test's run names in QUILLMAR_TEST_LANGUAGE
+// (English when unset): its brochure invitation is in words.
+Picture DesktopBanner() {
+    const QString language = qEnvironmentVariable("QUILLMAR_TEST_LANGUAGE", QStringLiteral("en"));
+    const std::pair<const char*, Picture> banners[] = {
+        {"en", Picture::Banner}, {"fr", Picture::BannerFr}, {"de", Picture::BannerDe}};
+    for (const auto& [name, picture] : banners)
+        if (language == QLatin1String(name))
+            return picture;
+    ADD_FAILURE() << "no banner for " << language.toStdString();
+    return Picture::Banner;
+}
+
 // The window of that name; a working window is made here, as on its first use in the program.
 TForm* FormNamed(const char* name) {
     const QLatin1String wanted(name);
@@ -128,8 +141,12 @@ protected:
 };
 
 TEST_F(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
-    for (const Shown& shown : kShown) {
-        SCOPED_TRACE(shown.What);
+    for (Shown shown : kShown) {
+        // The banners show the brochure invitation in the desktop's language (the tests run in English
+        // and again in French and German).
+        if (shown.Picture == Picture::Banner)
+            shown.Picture = DesktopBanner();
+        SCOPED_TRACE(std::string(shown.What) + " (" + resources::Name(shown.Picture).toStdString() + ")");
         TForm* form = FormNamed(shown.Form);
         ASSERT_NE(form, nullptr);
         form->Show();
@@ -159,6 +176,24 @@ TEST_F(SharpPictures, EachControlShowsTheDrawingForItsDevicePixelRatio) {
         const std::optional<QPoint> at = Place(grab, drawn);
         ASSERT_TRUE(at.has_value()) << "the drawing is nowhere in the grab of " << shown.Control;
         ExpectNoneOfTheWrongScalings(grab, *at, shown.Picture, drawn);
+        form->Hide();
+    }
+}
+
+// A banner shows its picture from the top, where the languages' drawings are alike: the whole picture
+// it paints from is the drawing for the desktop's language, at the screen's ratio.
+TEST_F(SharpPictures, BannersShowTheDrawingInTheDesktopsLanguage) {
+    for (const char* formName : {"FrWood", "Result"}) {
+        SCOPED_TRACE(formName);
+        TForm* form = FormNamed(formName);
+        ASSERT_NE(form, nullptr);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        auto* banner = form->findChild<TBMScroll*>(QStringLiteral("BMScroll1"));
+        ASSERT_NE(banner, nullptr);
+        banner->grab();
+        const QImage expected = resources::LoadImage(DesktopBanner(), banner->devicePixelRatioF());
+        EXPECT_EQ(banner->Bitmap(), expected);
         form->Hide();
     }
 }

@@ -10,8 +10,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace pictures {
@@ -791,7 +793,34 @@ void DrawOrnament(QPainter& p, qreal centreX, qreal y) {
     DrawArrow(p, QPointF(centreX - 34, y), QPointF(centreX + 34, y), look);
 }
 
-QImage Banner(int scale) {
+// Where the compiled catalogues are, for the pictures with words in a language; empty: none given.
+QString& CatalogueFolder() {
+    static QString folder;
+    return folder;
+}
+
+// A marked text in a language, from that language's compiled catalogue; English is the text itself.
+// Empty when the catalogue or its translation is missing: a picture is never drawn in the wrong language.
+QString Translated(const QString& language, const char* context, const char* text) {
+    if (language == QLatin1String("en"))
+        return QString::fromUtf8(text);
+    QTranslator catalogue;
+    if (CatalogueFolder().isEmpty() || !catalogue.load(QStringLiteral("quillmar_") + language, CatalogueFolder())) {
+        std::fprintf(stderr, "quillmar-pictures: no catalogue for \"%s\" in \"%s\"\n", qPrintable(language),
+                     qPrintable(CatalogueFolder()));
+        return {};
+    }
+    const QString translation = catalogue.translate(context, text);
+    if (translation.isEmpty())
+        std::fprintf(stderr, "quillmar-pictures: \"%s\" has no translation in \"%s\"\n", text, qPrintable(language));
+    return translation;
+}
+
+// The banner with the brochure invitation in a language ("en", "fr", "de").
+QImage Banner(int scale, const QString& language) {
+    const QString brochure = Translated(language, "maker", maker::Brochure);
+    if (brochure.isEmpty())
+        return {};
     const int w = 139;
     const int h = 350;
     QImage image = NewImage(w, h, scale, QImage::Format_RGB32);
@@ -804,7 +833,6 @@ QImage Banner(int scale) {
     const QString first = name.section(QLatin1Char(' '), 0, 0).toUpper();
     const QString rest = name.section(QLatin1Char(' '), 1).toUpper();
     const QStringList address = QString::fromUtf8(maker::Address).split(QLatin1Char(','));
-    const QString brochure = QString::fromUtf8(maker::Brochure);
 
     const QFont nameFont = FittedFont("Liberation Serif", 28, true, false, first, w - 12);
     const QFont restFont = FittedFont("Liberation Sans", 11, true, false, rest, w - 12);
@@ -816,7 +844,10 @@ QImage Banner(int scale) {
     {
         QString line;
         const QFontMetricsF fm(brochureFont);
-        for (const QString& word : brochure.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // A mark standing alone ("brochure !") stays on its word's line.
+        QString joined = brochure;
+        joined.replace(QRegularExpression(QStringLiteral(" (?=[!?:;]+(\\s|$))")), QString(QChar(0x00A0)));
+        for (const QString& word : joined.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString tryLine = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > w - 10) {
                 brochureLines << line;
@@ -1006,7 +1037,11 @@ QImage Draw(resources::Picture picture, int scale) {
     case Picture::WoodIcon:
         return WoodIcon(32, scale);
     case Picture::Banner:
-        return Banner(scale);
+        return Banner(scale, QStringLiteral("en"));
+    case Picture::BannerFr:
+        return Banner(scale, QStringLiteral("fr"));
+    case Picture::BannerDe:
+        return Banner(scale, QStringLiteral("de"));
     case Picture::HandPtr:
         return HandPointer(scale);
     case Picture::BoxInformation:
@@ -1019,6 +1054,10 @@ QImage Draw(resources::Picture picture, int scale) {
         return BoxIcon(DrawQuestion, scale);
     }
     return {};
+}
+
+void SetCatalogueFolder(const QString& folder) {
+    CatalogueFolder() = folder;
 }
 
 QImage DesktopIcon(int size) {

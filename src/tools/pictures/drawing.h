@@ -13,6 +13,10 @@ namespace pictures {
 // The picture at a scale (1 or 2): its listed size times the scale, in the same colours.
 QImage Draw(resources::Picture picture, int scale);
 
+// Where the pictures with words in the archer's language find the program's compiled catalogues
+// (quillmar_LANGUAGE.qm). Without them those pictures are not drawn.
+void SetCatalogueFolder(const QString& folder);
+
 // The window icon at a desktop icon size (a square of that many pixels), in full colour.
 QImage DesktopIcon(int size);
 

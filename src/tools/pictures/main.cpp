@@ -1,4 +1,5 @@
-// quillmar-pictures OUTDIR NAME.png...: draws the named pictures into OUTDIR as PNG.
+// quillmar-pictures [--catalogues DIR] OUTDIR NAME.png...: draws the named pictures into OUTDIR as PNG.
+// The pictures with words in a language take them from the compiled catalogues in DIR.
 // Runs at build time, with QT_QPA_PLATFORM=offscreen (it needs fonts, not a display).
 
 #include "drawing.h"
@@ -29,9 +30,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (args.size() > 2 && args[1] == QLatin1String("--catalogues")) {
+        pictures::SetCatalogueFolder(args[2]);
+        args.remove(1, 2);
+    }
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillmar-pictures OUTDIR NAME.png...\nknown names: %s\n",
+        std::fprintf(stderr, "usage: quillmar-pictures [--catalogues DIR] OUTDIR NAME.png...\nknown names: %s\n",
                      qPrintable(pictures::Names().join(QLatin1Char(' '))));
         return 2;
     }
