@@ -246,6 +246,19 @@ private:
     QAccessible::Id inner_;
 };
 
+// A control labelled by its label: Qt's own interface, with the relation to the label that names it.
+class LabelledForwarding : public Forwarding {
+public:
+    using Forwarding::Forwarding;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = Forwarding::relations(match);
+        if (auto* widget = qobject_cast<QWidget*>(object()))
+            found += LabelledBy(widget, match);
+        return found;
+    }
+};
+
 // An item of a list box: Qt's, but not enabled while its list is not.
 class ListItemAccessible : public Forwarding {
 public:
@@ -262,21 +275,14 @@ private:
 };
 
 // A list box: Qt's list, labelled by its label, its items those above.
-class ListBoxAccessible : public Forwarding, public QAccessibleTableInterface {
+class ListBoxAccessible : public LabelledForwarding, public QAccessibleTableInterface {
 public:
-    explicit ListBoxAccessible(QAccessibleInterface* list) : Forwarding(list) {}
+    explicit ListBoxAccessible(QAccessibleInterface* list) : LabelledForwarding(list) {}
     ~ListBoxAccessible() override {
         for (const auto& [item, made] : items_)
             QAccessible::deleteAccessibleInterface(made);
     }
 
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = Forwarding::relations(match);
-        if (auto* widget = qobject_cast<QWidget*>(object()))
-            found += LabelledBy(widget, match);
-        return found;
-    }
     QAccessibleInterface* focusChild() const override { return Item(Forwarding::focusChild()); }
     QAccessibleInterface* childAt(int x, int y) const override { return Item(Forwarding::childAt(x, y)); }
     QAccessibleInterface* child(int index) const override { return Item(Forwarding::child(index)); }
@@ -343,17 +349,7 @@ private:
 };
 
 // A scroll bar: Qt's, labelled by its label.
-class ScrollBarAccessible : public Forwarding {
-public:
-    using Forwarding::Forwarding;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = Forwarding::relations(match);
-        if (auto* widget = qobject_cast<QWidget*>(object()))
-            found += LabelledBy(widget, match);
-        return found;
-    }
-};
+using ScrollBarAccessible = LabelledForwarding;
 
 // A panel: a group of the controls on it in reading order, named by its caption or by the name the
 // window gives it; or, once it shows a table, a table of its column headers and then the cells of the

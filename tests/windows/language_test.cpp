@@ -118,17 +118,7 @@ protected:
         look(FrWood, "wood");
         Press(FrWood->Sortie);
 
-        Form1->BtEastonClick();
-        ClickItem(Easton->LBBowtype, 1);
-        ClickItem(Easton->LBBroad, 0);
-        Easton->SBBowWeight->setValue(112);
-        ClickItem(Easton->LBArrowlen, 10);
-        ClickRadio(Easton->RGFastFlight, 1);
-        ClickRadio(Easton->RGRelease, 1);
-        ClickRadio(Easton->RGOverdraw, 1);
-        ClickItem(Easton->LBOverdraw, 4);
-        ClickRadio(Easton->RGOver, 1);
-        Press(Easton->Compute);
+        ComputeTheFullestEastonChart();
         EXPECT_TRUE(Boxes().empty());
         look(Easton, "easton");
         EXPECT_FALSE(Result->LAmo->Caption().isEmpty());

@@ -99,17 +99,7 @@ TEST_F(WindowLayout, WoodWindowAfterCompute) {
 }
 
 TEST_F(WindowLayout, EastonAndChartWindowsAfterCompute) {
-    Form1->BtEastonClick();
-    ClickItem(Easton->LBBowtype, 1);
-    ClickItem(Easton->LBBroad, 0);
-    Easton->SBBowWeight->setValue(112);
-    ClickItem(Easton->LBArrowlen, 10);
-    ClickRadio(Easton->RGFastFlight, 1);
-    ClickRadio(Easton->RGRelease, 1);
-    ClickRadio(Easton->RGOverdraw, 1);
-    ClickItem(Easton->LBOverdraw, 4);
-    ClickRadio(Easton->RGOver, 1);
-    Press(Easton->Compute);
+    ComputeTheFullestEastonChart();
     ASSERT_TRUE(Boxes().empty());
     ASSERT_TRUE(Result->isVisible());
     EXPECT_TRUE(Result->LAmo->Caption().startsWith("AMO Minimum Arrow Weight"));

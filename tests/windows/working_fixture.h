@@ -9,6 +9,8 @@
 #include "platform/radiogroup.h"
 #include "selection/chartfile.h"
 #include "temporary_directory.h"
+#include "platform/scrollbar.h"
+#include "windows/alu.h"
 #include "windows/main.h"
 
 #include <QRadioButton>
@@ -85,6 +87,22 @@ protected:
         QTest::mouseDClick(widget, Qt::LeftButton);
     }
     static void Press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The Easton window computed on its fullest chart: a round-wheel compound at 112 lbs with the
+    // lightest broadhead, a 33" arrow, FastFlight, a release and a 5" overdraw, every caption in use.
+    static void ComputeTheFullestEastonChart() {
+        Form1->BtEastonClick();
+        ClickItem(Easton->LBBowtype, 1);
+        ClickItem(Easton->LBBroad, 0);
+        Easton->SBBowWeight->setValue(112);
+        ClickItem(Easton->LBArrowlen, 10);
+        ClickRadio(Easton->RGFastFlight, 1);
+        ClickRadio(Easton->RGRelease, 1);
+        ClickRadio(Easton->RGOverdraw, 1);
+        ClickItem(Easton->LBOverdraw, 4);
+        ClickRadio(Easton->RGOver, 1);
+        Press(Easton->Compute);
+    }
 
     std::vector<RecordingMessageSink::Record>& Boxes() { return boxes_->Records; }
 
