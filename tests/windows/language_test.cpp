@@ -98,7 +98,7 @@ protected:
     }
 
     bool Pseudo() const { return std::string_view(language_) == "pseudo"; }
-    // The spec's English and the pseudo-language made from it.
+    // The program's own English, and the pseudo-language made from it.
     bool English() const { return Pseudo() || std::string_view(language_) == "en"; }
 
     // Each window as the archer meets it: the main window, the wood window and the Easton and chart
@@ -346,7 +346,7 @@ TEST_P(Language, EveryCaptionFitsAndEachAcceleratorIsUsedOnce) {
                 ADD_FAILURE() << name << " clips " << ::testing::PrintToString(fault);
         }
 
-        // One scope for a window's buttons and menu bar, one for each menu. The spec's English gives
+        // One scope for a window's buttons and menu bar, one for each menu. The program's English gives
         // the main window's Help menu and Help button one letter: there the menu bar is a scope of its
         // own.
         QStringList buttons;
