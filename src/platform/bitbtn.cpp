@@ -1,6 +1,7 @@
 #include "platform/bitbtn.h"
 
 #include "platform/application.h"
+#include "platform/drawtext.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -155,19 +156,8 @@ int TBitBtn::CaptionRoom() const {
 }
 
 QFont TBitBtn::CaptionFont() const {
-    QFont narrower = font();
-    const QString caption = text();
-    const int width = QFontMetrics(narrower).size(Qt::TextShowMnemonic, caption).width();
-    const int room = CaptionRoom();
-    if (width <= room)
-        return narrower;
-    // As a fixed label narrows: start at the stretch that should fit, down to four fifths at most.
-    for (int stretch = std::clamp(100 * room / std::max(1, width), 80, 99); stretch >= 80; --stretch) {
-        narrower.setStretch(stretch);
-        if (QFontMetrics(narrower).size(Qt::TextShowMnemonic, caption).width() <= room)
-            break;
-    }
-    return narrower;
+    // As a fixed label narrows.
+    return NarrowedToFit(font(), text(), CaptionRoom(), true);
 }
 
 // The frame comes from the style; glyph and caption are placed as the old toolkit placed them: the

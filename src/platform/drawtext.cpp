@@ -177,6 +177,24 @@ int DrawText(QPainter& painter, const QString& text, QRect& rect, unsigned flags
     return y - rect.top();
 }
 
+QFont NarrowedToFit(QFont font, const QString& text, int room, bool mnemonic) {
+    const auto width = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return mnemonic ? metrics.size(Qt::TextShowMnemonic, text).width() : metrics.horizontalAdvance(text);
+    };
+    const int natural = width(font);
+    if (natural <= room)
+        return font;
+    // Text narrows in step with the stretch: start at the stretch that should fit and narrow further
+    // only if rounding asks for it. Each stretch tried loads a font, so few are tried.
+    for (int stretch = std::clamp(100 * room / std::max(1, natural), 80, 99); stretch >= 80; --stretch) {
+        font.setStretch(stretch);
+        if (width(font) <= room)
+            break;
+    }
+    return font;
+}
+
 QString ReadableCaption(const QString& caption) {
     QString text;
     text.reserve(caption.size());

@@ -2,6 +2,7 @@
 // Text drawing as the old system's DrawText: lines aligned in a rectangle, tabs expanded, words
 // broken onto new lines when they do not fit, '&' as the accelerator prefix unless told not to.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -27,6 +28,10 @@ enum TDrawTextFlags : unsigned {
 int DrawText(QPainter& painter, const QString& text, QRect& rect, unsigned flags);
 // The same measure without a painter.
 QRect MeasureText(const QFontMetrics& metrics, const QString& text, int width, unsigned flags);
+
+// `font` narrowed, down to four fifths of its width at most, so that `text` fits `room` pixels; the
+// font itself when the text fits. With `mnemonic` an '&' is read as the accelerator's mark.
+QFont NarrowedToFit(QFont font, const QString& text, int room, bool mnemonic = false);
 
 // A caption as it is read: the accelerator's '&' dropped and "&&" read as one '&'.
 QString ReadableCaption(const QString& caption);

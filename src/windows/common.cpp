@@ -1,15 +1,14 @@
 #include "windows/common.h"
 
 #include "controls/Bmscroll.h"
+#include "platform/drawtext.h"
 #include "platform/label.h"
 #include "platform/language.h"
 #include "platform/listbox.h"
 #include "platform/radiogroup.h"
 #include "resources/pictures.h"
 
-#include <QFontMetrics>
 #include <QPalette>
-#include <algorithm>
 
 QString ItemText(const TListBox* list, int index) {
     const QListWidgetItem* item = list->item(index);
@@ -46,18 +45,9 @@ void FitBefore(TLabel* label, int right) {
 }
 
 void FitWidth(TLabel* label, int room) {
-    const int width = label->fontMetrics().horizontalAdvance(label->Caption());
-    if (width <= room)
-        return;
-    // Text narrows in step with the stretch: start at the stretch that should fit and narrow further
-    // only if rounding asks for it. Each stretch tried loads a font, so few are tried.
-    QFont narrower = label->font();
-    for (int stretch = std::clamp(100 * room / width, 80, 99); stretch >= 80; --stretch) {
-        narrower.setStretch(stretch);
-        if (QFontMetrics(narrower).horizontalAdvance(label->Caption()) <= room)
-            break;
-    }
-    label->setFont(narrower);
+    const QFont fitted = NarrowedToFit(label->font(), label->Caption(), room);
+    if (fitted != label->font())
+        label->setFont(fitted);
 }
 
 namespace {

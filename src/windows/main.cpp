@@ -3,6 +3,7 @@
 #include "controls/banneraccessible.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
+#include "platform/drawtext.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/language.h"
@@ -33,8 +34,7 @@ public:
         QFont face(QStringLiteral("Liberation Sans"));
         face.setItalic(true);
         face.setPixelSize(22);
-        while (face.pixelSize() > 14 && QFontMetrics(face).horizontalAdvance(text) > Room)
-            face.setPixelSize(face.pixelSize() - 1);
+        face = NarrowedToFit(face, text, Room);
         setFont(face);
         const QFontMetrics metrics(face);
         setGeometry(Left, Baseline - metrics.ascent(), Room + 2, metrics.height() + 2);
