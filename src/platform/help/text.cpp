@@ -153,10 +153,10 @@ int HelpText::ReadingPlace(bool ahead) const {
 }
 
 std::pair<int, int> HelpText::TopicAround(int position) const {
-    const std::vector<Topic> topics = TopicsOf(*document());
-    int topic = TopicAt(topics, position);
+    int topic = Topics ? TopicAt(*Topics, position) : -1;
     if (topic < 0)
         return {0, document()->characterCount() - 1};
+    const std::vector<Topic>& topics = *Topics;
     while (topics[topic].Parent >= 0)
         topic = topics[topic].Parent;
     return {topics[topic].Position, SectionEnd(topics, *document(), topic)};

@@ -7,6 +7,7 @@
 // A screen reader reads it as a document (accessible.h).
 
 #include "platform/help/check.h"
+#include "platform/help/topics.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -30,6 +31,8 @@ public:
     QString Html;   // its text, as checked
     // What the reader made of that text fails CheckDocument: the document was emptied unlaid.
     Fault Refused = Fault::None;
+    // The topics of the file shown, as its window keeps them; none while no help file is shown.
+    const std::vector<Topic>* Topics = nullptr;
 
     // Forgets the pictures read for the help file shown before.
     void ForgetPictures();

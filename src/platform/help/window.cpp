@@ -108,6 +108,7 @@ void HelpWindow::CreateControls() {
         toolbar_->addWidget(button);
 
     Text = new HelpText(this);
+    Text->Topics = &topics_;
     accessibilityActiveChanged(QAccessible::isActive());
     QAccessible::installActivationObserver(this);
     Text->setObjectName(QStringLiteral("HelpBrowser"));
