@@ -33,9 +33,9 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <translation>Aufruf: quillmar [OPTION]...
 QUILLMAR 2.0, ein Desktop-Rechner für Bogenschützen: Er wählt den Pfeilschaft für einen Bogen und
 einige Schießgewohnheiten aus den Tabellen QUILLMAR.DA1, QUILLMAR.DA2 und QUILLMAR.DA3. Jede Tabelle
-und die Hilfedatei QUILLMAR.HLP werden aus dem aktuellen Ordner gelesen, wenn er sie enthält, sonst
-aus $XDG_DATA_HOME/quillmar (standardmäßig ~/.local/share/quillmar), sonst aus den mit dem Programm
-gelieferten Dateien.
+und die Hilfedatei QUILLMAR_de.HLP (sonst QUILLMAR.HLP) werden aus dem aktuellen Ordner gelesen, wenn
+er sie enthält, sonst aus $XDG_DATA_HOME/quillmar (standardmäßig ~/.local/share/quillmar), sonst aus
+den mit dem Programm gelieferten Dateien.
 
   -h, --help       diese Hilfe anzeigen und beenden
   -v, --version    die Version anzeigen und beenden

@@ -33,9 +33,9 @@ The options every Qt program takes (such as -platform NAME, -style NAME or, on X
         <translation>Utilisation : quillmar [OPTION]...
 QUILLMAR 2.0, une calculatrice de bureau pour archers : elle choisit le tube de flèche pour un arc et
 quelques choix de tir dans les tables QUILLMAR.DA1, QUILLMAR.DA2 et QUILLMAR.DA3. Chaque table et le
-fichier d’aide QUILLMAR.HLP sont lus dans le dossier courant s’il les contient, sinon dans
-$XDG_DATA_HOME/quillmar (~/.local/share/quillmar par défaut), sinon parmi les fichiers livrés avec
-le programme.
+fichier d’aide QUILLMAR_fr.HLP (à défaut, QUILLMAR.HLP) sont lus dans le dossier courant s’il les
+contient, sinon dans $XDG_DATA_HOME/quillmar (~/.local/share/quillmar par défaut), sinon parmi les
+fichiers livrés avec le programme.
 
   -h, --help       affiche cette aide et quitte
   -v, --version    affiche la version et quitte
